@@ -1,0 +1,159 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/Input.h"
+#include "platform/InputScript.h"
+#include "platform/Platform.h"
+#include "platform/Random.h"
+
+namespace orv {
+
+// One draw of a frame, as the game asked for it.
+struct DrawCall {
+    enum class Op { Image, Stretched, Rotated, Box, Text };
+    Op op = Op::Image;
+    std::string image;  // the picture's path as the game gave it; empty for a bad handle
+    int frame = -1;     // frame of a divided picture, -1 for a whole one
+    int x = 0, y = 0, x2 = 0, y2 = 0;
+    double scale = 1.0, angle = 0.0;
+    bool mirrored = false, transparent = false, filled = false;
+    BlendMode blend = BLEND_NONE;
+    int blendParam = 255;
+    std::string text;  // UTF-8
+    Colour colour;
+    int fontSize = 0;
+};
+
+struct SoundCall {
+    enum class Op { Play, Loop, Stop, Volume };
+    Op op = Op::Play;
+    std::string sound;  // the file's path as the game gave it
+    int volume = 0;
+};
+
+struct RumbleCall {
+    int strength = 0, durationMs = 0;
+};
+
+// Everything one loop iteration asked of the platform.
+struct FrameRecord {
+    int iteration = 0;
+    std::vector<DrawCall> draws;
+    std::vector<SoundCall> sounds;
+    std::vector<int> waits;
+    std::vector<RumbleCall> rumbles;
+    std::vector<int> windowModes;
+    std::vector<std::string> movies;
+};
+
+struct HeadlessOptions {
+    std::string dataDir;
+    uint64_t seed = 1;
+    // 0: loading completes at once. n: the n-th pending load finishes at each loop iteration.
+    int loadsPerIteration = 0;
+};
+
+// No window, no sound device: reads the same files, uploads and plays nothing, and records every
+// call per loop iteration. Input comes from a script or from setHeldKeys().
+class HeadlessPlatform : public Platform {
+public:
+    explicit HeadlessPlatform(HeadlessOptions options);
+
+    // Keys held from now on, for iterations the script does not cover.
+    void setHeldKeys(KeySet keys) { heldWithoutScript_ = keys; }
+    void setInputScript(InputScript script) { script_ = std::move(script); }
+    // Makes the next pumpMessages() report a closed window.
+    void requestClose() { closeRequested_ = true; }
+
+    // The iteration being recorded, and the one finished by the last present().
+    const FrameRecord& currentFrame() const { return current_; }
+    const FrameRecord& lastFrame() const { return last_; }
+    int iteration() const { return iteration_; }
+    KeySet heldKeys() const { return held_; }
+    long long totalWaitMs() const { return totalWaitMs_; }
+    bool initialised() const { return initialised_; }
+    bool shutDown() const { return shutDown_; }
+    // Path of the picture behind a handle, and its frame (-1 for a whole picture).
+    const std::string& imagePath(ImageHandle image) const;
+    int imageFrame(ImageHandle image) const;
+
+    void setWindowTitle(const char* title) override;
+    void requestWindowMode(int windowed) override;
+    void setGraphicsMode(int width, int height, int bitsPerPixel, int refreshHz) override;
+    void setWindowIcon(int resourceId) override;
+    int initialise() override;
+    void shutdown() override;
+    bool pumpMessages() override;
+    void clearScreen() override;
+    void present() override;
+    void selectBackBuffer() override;
+    void setAsyncLoading(bool enabled) override;
+    int pendingLoads() override;
+    void setTransparentColour(int r, int g, int b) override;
+    ImageHandle loadImage(const char* path) override;
+    void loadDividedImage(const char* path, int count, int across, int down, int width,
+                          int height, ImageHandle* frames) override;
+    ImageHandle loadSoftImage(const char* path) override;
+    Colour softImagePixel(ImageHandle image, int x, int y) override;
+    void setBlend(BlendMode mode, int param) override;
+    void drawImage(int x, int y, ImageHandle image, bool transparent) override;
+    void drawStretched(int x1, int y1, int x2, int y2, ImageHandle image,
+                       bool transparent) override;
+    void drawRotated(int x, int y, double scale, double angle, ImageHandle image,
+                     bool transparent, bool mirrored) override;
+    void drawBox(int x1, int y1, int x2, int y2, Colour colour, bool filled) override;
+    void setFontSize(int size) override;
+    void setFontFace(const char* cp932Name) override;
+    void drawText(int x, int y, const char* cp932Text, Colour colour) override;
+    SoundHandle loadSound(const char* path, int buffers) override;
+    void setVolume(SoundHandle sound, int volume) override;
+    void playSound(SoundHandle sound, PlayType type) override;
+    void stopSound(SoundHandle sound) override;
+    uint32_t readPad(InputSource source) override;
+    bool keyDown(int scanCode) override;
+    void assignKey(uint32_t bit, int scanCode) override;
+    void rumble(int strength, int durationMs) override;
+    void waitMs(int ms) override;
+    void playMovie(const char* path) override;
+    int random(int n) override;
+
+private:
+    struct Picture {
+        std::string path;
+        int frame = -1;
+        int width = 0, height = 0;
+        std::vector<Colour> pixels;  // soft images only
+    };
+
+    ImageHandle addPicture(Picture picture);
+    const Picture* picture(ImageHandle image) const;
+    const std::string& soundPath(SoundHandle sound) const;
+    DrawCall& addDraw(DrawCall::Op op, ImageHandle image);
+
+    HeadlessOptions options_;
+    Random random_;
+    InputMapper mapper_;
+    InputScript script_;
+    KeySet heldWithoutScript_ = 0;
+    KeySet held_ = 0;
+    int iteration_ = -1;
+    bool closeRequested_ = false;
+    bool initialised_ = false;
+    bool shutDown_ = false;
+    bool async_ = false;
+    int asyncIssued_ = 0;
+    int asyncIssuedAt_ = 0;  // iteration in which loading began
+    BlendMode blend_ = BLEND_NONE;
+    int blendParam_ = 255;
+    int fontSize_ = 16;
+    long long totalWaitMs_ = 0;
+    std::vector<Picture> pictures_;
+    std::vector<std::string> sounds_;
+    FrameRecord current_;
+    FrameRecord last_;
+};
+
+}  // namespace orv
