@@ -59,6 +59,9 @@ public:
     // Cuts a sheet into `count` frames of width x height, `across` per row, row by row.
     virtual void loadDividedImage(const char* path, int count, int across, int down, int width,
                                   int height, ImageHandle* frames) = 0;
+    // Drops every loaded picture; their handles draw nothing from then on. Used before the
+    // pictures are loaded again after a change of display mode.
+    virtual void releaseImages() = 0;
     // A picture kept in main memory whose pixels can be read back.
     virtual ImageHandle loadSoftImage(const char* path) = 0;
     // Colour of one pixel of a soft image; black outside the picture or for a bad handle.
