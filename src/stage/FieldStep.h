@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/Platform.h"
+#include "shell/GameState.h"
+
+namespace orv {
+
+// One field frame: the stage's spawn script, the falling item, the enemies and the collisions.
+void runFieldStep(GameState& g, Platform& platform);
+void spawnEnemy(GameState& g);
+
+}  // namespace orv
