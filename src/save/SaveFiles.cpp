@@ -21,8 +21,6 @@ constexpr const char* kMusicFile = "mdata.dat";
 constexpr const char* kGalleryFile = "cdata.dat";
 constexpr const char* kStageFile = "pdata.dat";
 
-constexpr int kLargestRecord = kCgFlagCount;
-
 std::string saveFolder = "save";
 
 fs::path pathOf(const char* name) {
@@ -68,13 +66,11 @@ void assign(StageRecords& records, const std::array<int32_t, 6>& values) {
 bool readInts(const char* name, std::span<int32_t> values) {
     std::ifstream in(pathOf(name), std::ios::binary);
     if (!in) return false;
-    std::array<unsigned char, 4 * kLargestRecord> bytes{};
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(4 * values.size()));
-    const std::size_t whole = static_cast<std::size_t>(in.gcount()) / 4;
-    for (std::size_t i = 0; i < whole; ++i) {
-        const unsigned char* b = &bytes[4 * i];
-        values[i] = static_cast<int32_t>(uint32_t{b[0]} | uint32_t{b[1]} << 8 |
-                                         uint32_t{b[2]} << 16 | uint32_t{b[3]} << 24);
+    for (int32_t& value : values) {
+        unsigned char b[4];
+        if (!in.read(reinterpret_cast<char*>(b), 4)) break;
+        value = static_cast<int32_t>(uint32_t{b[0]} | uint32_t{b[1]} << 8 | uint32_t{b[2]} << 16 |
+                                     uint32_t{b[3]} << 24);
     }
     return true;
 }
@@ -92,18 +88,17 @@ void writeInts(const char* name, std::span<const int32_t> values) {
     fs::create_directories(saveFolder, error);
     if (error) failWrite(path, error.message());
 
-    std::array<unsigned char, 4 * kLargestRecord> bytes{};
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        const auto value = static_cast<uint32_t>(values[i]);
-        for (int k = 0; k < 4; ++k) bytes[4 * i + k] = static_cast<unsigned char>(value >> 8 * k);
-    }
-
     fs::path temporary = path;
     temporary += ".tmp";
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
     if (!out) failWrite(path, "the file cannot be created");
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(4 * values.size()));
+    for (int32_t value : values) {
+        const auto u = static_cast<uint32_t>(value);
+        const unsigned char b[4] = {
+            static_cast<unsigned char>(u), static_cast<unsigned char>(u >> 8),
+            static_cast<unsigned char>(u >> 16), static_cast<unsigned char>(u >> 24)};
+        out.write(reinterpret_cast<const char*>(b), 4);
+    }
     out.close();
     if (!out) {
         fs::remove(temporary, error);
