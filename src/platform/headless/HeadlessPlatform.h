@@ -96,6 +96,7 @@ public:
     ImageHandle loadImage(const char* path) override;
     void loadDividedImage(const char* path, int count, int across, int down, int width,
                           int height, ImageHandle* frames) override;
+    void releaseImages() override;
     ImageHandle loadSoftImage(const char* path) override;
     Colour softImagePixel(ImageHandle image, int x, int y) override;
     void setBlend(BlendMode mode, int param) override;
@@ -150,7 +151,8 @@ private:
     int blendParam_ = 255;
     int fontSize_ = 16;
     long long totalWaitMs_ = 0;
-    std::vector<Picture> pictures_;
+    std::vector<Picture> pictures_;  // handle h is pictures_[h - 1]
+    int firstLiveImage_ = 1;         // handles below it were released
     std::vector<std::string> sounds_;
     FrameRecord current_;
     FrameRecord last_;
