@@ -9,6 +9,8 @@
 #include "shell/CommandLine.h"
 #include "shell/GameState.h"
 #include "shell/Shell.h"
+#include "shell/StateDump.h"
+#include "shell/Trace.h"
 
 namespace {
 
@@ -36,14 +38,35 @@ int play(Backend& platform, const CommandLine& options, uint64_t seed) {
     GameState& g = *state;
     if (startUp(g, platform) == -1) return -1;
 
+    std::ofstream trace;
+    if (!options.traceFile.empty()) {
+        trace.open(options.traceFile, std::ios::binary);
+        if (!trace) {
+            std::cerr << "orvenna: cannot write " << options.traceFile << "\n";
+            return 1;
+        }
+    }
     std::vector<KeySet> held;
     int iterations = 0;
     while (options.frames < 0 || iterations < options.frames) {
+        const int scene = g.scene;
         if (!runFrame(g, platform)) break;
         held.push_back(platform.heldKeys());
+        if constexpr (std::is_same_v<Backend, HeadlessPlatform>) {
+            if (trace.is_open()) writeTraceLine(iterations, scene, platform.lastFrame(), trace);
+        }
         ++iterations;
     }
     platform.shutdown();
+
+    if (!options.dumpStateFile.empty()) {
+        std::ofstream dump(options.dumpStateFile, std::ios::binary);
+        writeStateJson(g, dump);
+        if (!dump) {
+            std::cerr << "orvenna: cannot write " << options.dumpStateFile << "\n";
+            return 1;
+        }
+    }
 
     if (!options.recordFile.empty() &&
         !writeFile(options.recordFile, InputScript::format(held, seed))) {
