@@ -1,0 +1,298 @@
+#include "platform/headless/HeadlessPlatform.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "platform/Cp932.h"
+#include "platform/DataPath.h"
+
+namespace orv {
+
+namespace {
+
+const std::string kNoPath;
+
+// Width and height from a BMP file's header, or false when it cannot be read.
+bool readBmpSize(const std::string& file, int& width, int& height) {
+    std::ifstream in(file, std::ios::binary);
+    unsigned char header[26];
+    if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return false;
+    if (header[0] != 'B' || header[1] != 'M') return false;
+    auto int32At = [&](int offset) {
+        return static_cast<int32_t>(header[offset] | header[offset + 1] << 8 |
+                                    header[offset + 2] << 16 |
+                                    static_cast<uint32_t>(header[offset + 3]) << 24);
+    };
+    width = int32At(18);
+    height = std::abs(int32At(22));
+    return true;
+}
+
+bool fileExists(const std::string& file) {
+    return std::ifstream(file, std::ios::binary).good();
+}
+
+}  // namespace
+
+HeadlessPlatform::HeadlessPlatform(HeadlessOptions options)
+    : options_(std::move(options)), random_(options_.seed) {}
+
+const HeadlessPlatform::Picture* HeadlessPlatform::picture(ImageHandle image) const {
+    if (image < firstLiveImage_ || image > static_cast<int>(pictures_.size())) return nullptr;
+    return &pictures_[image - 1];
+}
+
+const std::string& HeadlessPlatform::imagePath(ImageHandle image) const {
+    const Picture* found = picture(image);
+    return found ? found->path : kNoPath;
+}
+
+int HeadlessPlatform::imageFrame(ImageHandle image) const {
+    const Picture* found = picture(image);
+    return found ? found->frame : -1;
+}
+
+const std::string& HeadlessPlatform::soundPath(SoundHandle sound) const {
+    if (sound < 1 || sound > static_cast<int>(sounds_.size())) return kNoPath;
+    return sounds_[sound - 1];
+}
+
+ImageHandle HeadlessPlatform::addPicture(Picture picture) {
+    if (async_) ++asyncIssued_;
+    pictures_.push_back(std::move(picture));
+    return static_cast<ImageHandle>(pictures_.size());
+}
+
+void HeadlessPlatform::setWindowTitle(const char*) {}
+
+void HeadlessPlatform::requestWindowMode(int windowed) {
+    current_.windowModes.push_back(windowed);
+}
+
+void HeadlessPlatform::setGraphicsMode(int, int, int, int) {}
+
+void HeadlessPlatform::setWindowIcon(int) {}
+
+int HeadlessPlatform::initialise() {
+    initialised_ = true;
+    return 0;
+}
+
+void HeadlessPlatform::shutdown() {
+    shutDown_ = true;
+}
+
+bool HeadlessPlatform::pumpMessages() {
+    ++iteration_;
+    current_.iteration = iteration_;
+    held_ = script_.empty() ? heldWithoutScript_ : script_.keysAt(iteration_);
+    return closeRequested_;
+}
+
+void HeadlessPlatform::clearScreen() {}
+
+void HeadlessPlatform::present() {
+    last_ = std::move(current_);
+    current_ = FrameRecord{};
+    current_.iteration = iteration_ + 1;
+}
+
+void HeadlessPlatform::selectBackBuffer() {}
+
+void HeadlessPlatform::setAsyncLoading(bool enabled) {
+    if (enabled && !async_) asyncIssuedAt_ = iteration_;
+    async_ = enabled;
+}
+
+int HeadlessPlatform::pendingLoads() {
+    if (options_.loadsPerIteration <= 0) return 0;
+    // Nothing finishes in the iteration that issued the loads or the one after it.
+    const int finished = std::max(0, iteration_ - asyncIssuedAt_ - 1) * options_.loadsPerIteration;
+    return std::max(0, asyncIssued_ - finished);
+}
+
+void HeadlessPlatform::setTransparentColour(int, int, int) {}
+
+ImageHandle HeadlessPlatform::loadImage(const char* path) {
+    Picture picture(path);
+    if (!readBmpSize(dataFilePath(options_.dataDir, path), picture.width, picture.height)) {
+        if (async_) ++asyncIssued_;
+        return kInvalidHandle;
+    }
+    return addPicture(std::move(picture));
+}
+
+void HeadlessPlatform::loadDividedImage(const char* path, int count, int, int, int width,
+                                        int height, ImageHandle* frames) {
+    if (async_) ++asyncIssued_;
+    int sheetWidth = 0, sheetHeight = 0;
+    const bool found = readBmpSize(dataFilePath(options_.dataDir, path), sheetWidth, sheetHeight);
+    for (int frame = 0; frame < count; ++frame) {
+        if (!found) {
+            frames[frame] = kInvalidHandle;
+            continue;
+        }
+        pictures_.emplace_back(path, frame, width, height);
+        frames[frame] = static_cast<ImageHandle>(pictures_.size());
+    }
+}
+
+ImageHandle HeadlessPlatform::loadSoftImage(const char* path) {
+    SDL_Surface* loaded = SDL_LoadBMP(dataFilePath(options_.dataDir, path).c_str());
+    if (!loaded) {
+        if (async_) ++asyncIssued_;
+        return kInvalidHandle;
+    }
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgb) {
+        if (async_) ++asyncIssued_;
+        return kInvalidHandle;
+    }
+    Picture picture(path, -1, rgb->w, rgb->h);
+    picture.pixels.reserve(static_cast<size_t>(rgb->w) * rgb->h);
+    for (int y = 0; y < rgb->h; ++y) {
+        const auto* row = static_cast<const uint8_t*>(rgb->pixels) + y * rgb->pitch;
+        for (int x = 0; x < rgb->w; ++x) {
+            picture.pixels.push_back(Colour{row[3 * x], row[3 * x + 1], row[3 * x + 2]});
+        }
+    }
+    SDL_FreeSurface(rgb);
+    return addPicture(std::move(picture));
+}
+
+Colour HeadlessPlatform::softImagePixel(ImageHandle image, int x, int y) {
+    const Picture* found = picture(image);
+    if (!found || found->pixels.empty() || x < 0 || y < 0 || x >= found->width ||
+        y >= found->height) {
+        return Colour{};
+    }
+    return found->pixels[static_cast<size_t>(y) * found->width + x];
+}
+
+void HeadlessPlatform::releaseImages() {
+    firstLiveImage_ = static_cast<int>(pictures_.size()) + 1;
+}
+
+void HeadlessPlatform::setBlend(BlendMode mode, int param) {
+    blend_ = mode;
+    blendParam_ = param;
+}
+
+DrawCall& HeadlessPlatform::addDraw(DrawCall::Op op, ImageHandle image) {
+    DrawCall& draw = current_.draws.emplace_back();
+    draw.op = op;
+    if (const Picture* found = picture(image)) {
+        draw.image = found->path;
+        draw.frame = found->frame;
+    }
+    draw.blend = blend_;
+    draw.blendParam = blendParam_;
+    return draw;
+}
+
+void HeadlessPlatform::drawImage(int x, int y, ImageHandle image, bool transparent) {
+    DrawCall& draw = addDraw(DrawCall::Op::Image, image);
+    draw.x = x;
+    draw.y = y;
+    draw.transparent = transparent;
+}
+
+void HeadlessPlatform::drawStretched(int x1, int y1, int x2, int y2, ImageHandle image,
+                                     bool transparent) {
+    DrawCall& draw = addDraw(DrawCall::Op::Stretched, image);
+    draw.x = x1;
+    draw.y = y1;
+    draw.x2 = x2;
+    draw.y2 = y2;
+    draw.transparent = transparent;
+}
+
+void HeadlessPlatform::drawRotated(int x, int y, double scale, double angle, ImageHandle image,
+                                   bool transparent, bool mirrored) {
+    DrawCall& draw = addDraw(DrawCall::Op::Rotated, image);
+    draw.x = x;
+    draw.y = y;
+    draw.scale = scale;
+    draw.angle = angle;
+    draw.transparent = transparent;
+    draw.mirrored = mirrored;
+}
+
+void HeadlessPlatform::drawBox(int x1, int y1, int x2, int y2, Colour colour, bool filled) {
+    DrawCall& draw = addDraw(DrawCall::Op::Box, kInvalidHandle);
+    draw.x = x1;
+    draw.y = y1;
+    draw.x2 = x2;
+    draw.y2 = y2;
+    draw.colour = colour;
+    draw.filled = filled;
+}
+
+void HeadlessPlatform::setFontSize(int size) {
+    fontSize_ = size;
+}
+
+void HeadlessPlatform::setFontFace(const char*) {}
+
+void HeadlessPlatform::drawText(int x, int y, const char* cp932Text, Colour colour) {
+    DrawCall& draw = addDraw(DrawCall::Op::Text, kInvalidHandle);
+    draw.x = x;
+    draw.y = y;
+    draw.text = cp932ToUtf8(cp932Text);
+    draw.colour = colour;
+    draw.fontSize = fontSize_;
+}
+
+SoundHandle HeadlessPlatform::loadSound(const char* path, int) {
+    if (async_) ++asyncIssued_;
+    if (!fileExists(dataFilePath(options_.dataDir, path))) return kInvalidHandle;
+    sounds_.emplace_back(path);
+    return static_cast<SoundHandle>(sounds_.size());
+}
+
+void HeadlessPlatform::setVolume(SoundHandle sound, int volume) {
+    current_.sounds.push_back({SoundCall::Op::Volume, soundPath(sound), volume});
+}
+
+void HeadlessPlatform::playSound(SoundHandle sound, PlayType type) {
+    const auto op = type == PlayType::Loop ? SoundCall::Op::Loop : SoundCall::Op::Play;
+    current_.sounds.push_back({op, soundPath(sound), 0});
+}
+
+void HeadlessPlatform::stopSound(SoundHandle sound) {
+    current_.sounds.push_back({SoundCall::Op::Stop, soundPath(sound), 0});
+}
+
+uint32_t HeadlessPlatform::readPad(InputSource source) {
+    return mapper_.readPad(held_, source);
+}
+
+bool HeadlessPlatform::keyDown(int scanCode) {
+    return mapper_.keyDown(held_, scanCode);
+}
+
+void HeadlessPlatform::assignKey(uint32_t bit, int scanCode) {
+    mapper_.assignKey(bit, scanCode);
+}
+
+void HeadlessPlatform::rumble(int strength, int durationMs) {
+    current_.rumbles.push_back({strength, durationMs});
+}
+
+void HeadlessPlatform::waitMs(int ms) {
+    totalWaitMs_ += ms;
+    current_.waits.push_back(ms);
+}
+
+void HeadlessPlatform::playMovie(const char* path) {
+    current_.movies.emplace_back(path);
+}
+
+int HeadlessPlatform::random(int n) {
+    return random_.upTo(n);
+}
+
+}  // namespace orv

@@ -1,0 +1,212 @@
+#include "save/SaveFiles.h"
+
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <span>
+#include <system_error>
+#include <utility>
+
+namespace orv {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kSettingsFile = "setting.dat";
+constexpr const char* kSlotFile = "save.dat";
+constexpr const char* kMusicFile = "mdata.dat";
+constexpr const char* kGalleryFile = "cdata.dat";
+constexpr const char* kStageFile = "pdata.dat";
+
+std::string saveFolder = "save";
+
+fs::path pathOf(const char* name) {
+    return fs::path(saveFolder) / name;
+}
+
+// The fields of the settings and the slot, in the order they are stored.
+constexpr std::array<int32_t Settings::*, 7> kSettingsLayout = {
+    &Settings::windowMode, &Settings::bgmVolume,    &Settings::textWaitMs, &Settings::bgmSliderX,
+    &Settings::seSliderX,  &Settings::speedMarkerX, &Settings::seVolume,
+};
+constexpr std::array<int32_t SaveSlot::*, 6> kSlotLayout = {
+    &SaveSlot::storyRow, &SaveSlot::stillStep,    &SaveSlot::musicId,
+    &SaveSlot::chapter,  &SaveSlot::storyChapter, &SaveSlot::scene,
+};
+
+template <typename Record, std::size_t N>
+std::array<int32_t, N> valuesOf(const Record& record,
+                                const std::array<int32_t Record::*, N>& layout) {
+    std::array<int32_t, N> values{};
+    for (std::size_t i = 0; i < N; ++i) values[i] = record.*layout[i];
+    return values;
+}
+
+template <typename Record, std::size_t N>
+void assign(Record& record, const std::array<int32_t Record::*, N>& layout,
+            const std::array<int32_t, N>& values) {
+    for (std::size_t i = 0; i < N; ++i) record.*layout[i] = values[i];
+}
+
+std::array<int32_t, 6> valuesOf(const StageRecords& records) {
+    const int32_t* best = records.bestScores;
+    return {best[0], best[1], best[2], best[3], best[4], records.gameCleared};
+}
+
+void assign(StageRecords& records, const std::array<int32_t, 6>& values) {
+    for (int i = 0; i < 5; ++i) records.bestScores[i] = values[i];
+    records.gameCleared = values[5];
+}
+
+// Reads as many whole integers as the file holds, up to values.size(), over the front of values.
+// False when the file does not open.
+bool readInts(const char* name, std::span<int32_t> values) {
+    std::ifstream in(pathOf(name), std::ios::binary);
+    if (!in) return false;
+    for (int32_t& value : values) {
+        unsigned char b[4];
+        if (!in.read(reinterpret_cast<char*>(b), 4)) break;
+        value = static_cast<int32_t>(uint32_t{b[0]} | uint32_t{b[1]} << 8 | uint32_t{b[2]} << 16 |
+                                     uint32_t{b[3]} << 24);
+    }
+    return true;
+}
+
+[[noreturn]] void failWrite(const fs::path& path, const std::string& reason) {
+    std::cerr << "Orvenna: cannot write the save file " << path << ": " << reason << '\n';
+    std::exit(1);
+}
+
+// Writes the file whole: into a temporary file beside it, then renamed over it, so the old file
+// stays intact until the new one is complete.
+void writeInts(const char* name, std::span<const int32_t> values) {
+    const fs::path path = pathOf(name);
+    std::error_code error;
+    fs::create_directories(saveFolder, error);
+    if (error) failWrite(path, error.message());
+
+    fs::path temporary = path;
+    temporary += ".tmp";
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    if (!out) failWrite(path, "the file cannot be created");
+    for (int32_t value : values) {
+        const auto u = static_cast<uint32_t>(value);
+        const unsigned char b[4] = {
+            static_cast<unsigned char>(u), static_cast<unsigned char>(u >> 8),
+            static_cast<unsigned char>(u >> 16), static_cast<unsigned char>(u >> 24)};
+        out.write(reinterpret_cast<const char*>(b), 4);
+    }
+    out.close();
+    if (!out) {
+        fs::remove(temporary, error);
+        failWrite(path, "the data could not be written");
+    }
+    fs::rename(temporary, path, error);
+    if (error) {
+        const std::string reason = error.message();
+        fs::remove(temporary, error);
+        failWrite(path, reason);
+    }
+}
+
+bool inRange(int32_t value, int32_t low, int32_t high) {
+    return value >= low && value <= high;
+}
+
+// A slot is used to index the story, the stills and the stages, so only a place the game can
+// actually save at is accepted.
+bool isUsable(const SaveSlot& slot) {
+    return inRange(slot.storyRow, 0, 249) && inRange(slot.stillStep, 0, 68) &&
+           inRange(slot.chapter, 0, 15) && inRange(slot.storyChapter, 0, 8) &&
+           (slot.scene == SCENE_STAGE || slot.scene == SCENE_PAUSE);
+}
+
+}  // namespace
+
+void setSaveFolder(std::string folder) {
+    saveFolder = std::move(folder);
+}
+
+bool readSettings(GameState& g) {
+    auto values = valuesOf(g.settings, kSettingsLayout);
+    if (!readInts(kSettingsFile, values)) return false;
+    assign(g.settings, kSettingsLayout, values);
+    return true;
+}
+
+void applyDefaultSettings(GameState& g) {
+    g.settings = Settings{
+        .windowMode = 1,
+        .bgmVolume = 198,
+        .textWaitMs = 100,
+        .bgmSliderX = 528,
+        .seSliderX = 528,
+        .speedMarkerX = 399,
+        .seVolume = 198,
+    };
+}
+
+int speedLevelFor(int textWaitMs) {
+    switch (textWaitMs) {
+        case 150:
+            return 0;
+        case 125:
+            return 1;
+        case 100:
+            return 2;
+        case 75:
+            return 3;
+        case 50:
+            return 4;
+        default:
+            return 2;
+    }
+}
+
+void readUnlockRecords(GameState& g) {
+    readInts(kMusicFile, g.musicFlags);
+    readInts(kGalleryFile, g.cgFlags);
+    auto stage = valuesOf(g.stageRecords);
+    if (readInts(kStageFile, stage)) assign(g.stageRecords, stage);
+}
+
+bool readSaveSlot(GameState& g) {
+    auto values = valuesOf(g.saveSlot, kSlotLayout);
+    if (!readInts(kSlotFile, values)) return false;
+    SaveSlot slot{};
+    assign(slot, kSlotLayout, values);
+    if (!isUsable(slot)) return false;
+    g.saveSlot = slot;
+    return true;
+}
+
+void writeSettings(const GameState& g) {
+    writeInts(kSettingsFile, valuesOf(g.settings, kSettingsLayout));
+}
+
+void writeSaveSlot(GameState& g) {
+    g.saveSlot = SaveSlot{
+        .storyRow = g.storyRow,
+        .stillStep = g.stillStep,
+        .musicId = g.musicId,
+        .chapter = g.chapter,
+        .storyChapter = g.storyChapter,
+        .scene = g.scene,
+    };
+    writeInts(kSlotFile, valuesOf(g.saveSlot, kSlotLayout));
+}
+
+void writeUnlockFiles(const GameState& g) {
+    writeMusicFlags(g);
+    writeInts(kGalleryFile, g.cgFlags);
+    writeInts(kStageFile, valuesOf(g.stageRecords));
+}
+
+void writeMusicFlags(const GameState& g) {
+    writeInts(kMusicFile, g.musicFlags);
+}
+
+}  // namespace orv

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+#include "shell/GameState.h"
+
+namespace orv {
+
+// The five save files are flat arrays of little-endian int32 without a header, kept in one folder:
+// "setting.dat" (7), "save.dat" (6), "mdata.dat" (14), "cdata.dat" (16), "pdata.dat" (6).
+// A file shorter than its record fills only the integers present; extra bytes are ignored.
+// Every write replaces the file whole; a file that cannot be written ends the game with status 1.
+
+// Where the files live; "save" (relative to the working directory) unless changed.
+void setSaveFolder(std::string folder);
+
+// Reads "setting.dat" into g.settings. False when the file does not open; the settings are then
+// untouched and the caller applies the defaults.
+bool readSettings(GameState& g);
+
+// The settings of a first run: windowed, both volumes 198, 100 ms per story frame.
+void applyDefaultSettings(GameState& g);
+
+// Text-speed level 0 (slowest) to 4 (fastest) for a story frame wait; 2 for any unknown wait.
+int speedLevelFor(int textWaitMs);
+
+// Reads the music-room, gallery and stage records; a missing file leaves its record as it was.
+void readUnlockRecords(GameState& g);
+
+// Reads "save.dat" into g.saveSlot. False when there is no usable save: the file does not open, or
+// its values do not name a place in the story or the stages (g.saveSlot is then left as it was).
+bool readSaveSlot(GameState& g);
+
+void writeSettings(const GameState& g);
+
+// Records the current place in the run (row, still, music, stage step, story chapter and scene)
+// in g.saveSlot and writes it to "save.dat".
+void writeSaveSlot(GameState& g);
+
+// Writes "mdata.dat", "cdata.dat" and "pdata.dat", in that order.
+void writeUnlockFiles(const GameState& g);
+
+// Writes "mdata.dat" alone.
+void writeMusicFlags(const GameState& g);
+
+}  // namespace orv
