@@ -15,10 +15,14 @@ namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 
 // Sways of an idle loop played 0, 1, 2, 1.
-float sway(int frame) { return static_cast<float>(frame) - 1; }
+float sway(int frame) {
+    return static_cast<float>(frame) - 1;
+}
 
 void wisp(Canvas& c, float x, float y, float size, Rgb colour) {
-    fillOutlined(c, unite(circle(x, y, size), capsule({x, y}, {x + size * 0.3f, y - size * 2.2f}, size * 0.8f, 0.5f)),
+    fillOutlined(c,
+                 unite(circle(x, y, size),
+                       capsule({x, y}, {x + size * 0.3f, y - size * 2.2f}, size * 0.8f, 0.5f)),
                  colour, mix(colour, kInk, 0.6f));
     fill(c, circle(x, y + size * 0.2f, size * 0.5f), rgb(235, 250, 255));
 }
@@ -77,24 +81,35 @@ void paintBlossomMoth(Canvas& c, int frame) {
         fill(c, edge(grown(upperWing, -9), 3), vein, 0.8f);
         for (int i = 0; i < 5; ++i) {
             const float a = tiltU + (i - 2) * 0.5f;
-            fill(c, intersect(upperWing, capsule({cx + side * 12, cy - 22},
-                                                  {upper.x + side * std::cos(a) * 70, upper.y + std::sin(a) * 50}, 1)),
+            fill(c,
+                 intersect(
+                     upperWing,
+                     capsule({cx + side * 12, cy - 22},
+                             {upper.x + side * std::cos(a) * 70, upper.y + std::sin(a) * 50}, 1)),
                  vein, 0.8f);
         }
         // Blossoms on the wings.
         for (int i = 0; i < 5; ++i) {
             const float a = i * 2 * kPi / 5 - kPi / 2;
-            fill(c, ellipse(upper.x + side * 18 * k + std::cos(a) * 8, upper.y - 6 + std::sin(a) * 8, 6, 4, a), spot);
+            fill(c,
+                 ellipse(upper.x + side * 18 * k + std::cos(a) * 8, upper.y - 6 + std::sin(a) * 8,
+                         6, 4, a),
+                 spot);
         }
         fill(c, circle(upper.x + side * 18 * k, upper.y - 6, 3), rgb(255, 210, 90));
         fill(c, circle(lower.x, lower.y + 5, 9), spot, 0.9f);
     }
     // A soft round body with bands, a head with feathered feelers.
     fillOutlined(c, ellipse(cx, cy + 28, 46, 62), rgb(250, 235, 240), kInk, 1.5f);
-    for (int i = 0; i < 4; ++i) fill(c, intersect(ellipse(cx, cy + 28, 46, 62), rect(0, cy + 20 + i * 20, c.width(), cy + 27 + i * 20)), rgb(235, 170, 195));
+    for (int i = 0; i < 4; ++i)
+        fill(c,
+             intersect(ellipse(cx, cy + 28, 46, 62),
+                       rect(0, cy + 20 + i * 20, c.width(), cy + 27 + i * 20)),
+             rgb(235, 170, 195));
     fillOutlined(c, circle(cx, cy - 38, 24), rgb(250, 235, 240), kInk, 1.5f);
     for (int side = -1; side <= 1; side += 2) {
-        fillOutlined(c, capsule({cx + side * 8, cy - 58}, {cx + side * 34, cy - 96}, 2.5f, 1.5f), rgb(240, 200, 120), kInk);
+        fillOutlined(c, capsule({cx + side * 8, cy - 58}, {cx + side * 34, cy - 96}, 2.5f, 1.5f),
+                     rgb(240, 200, 120), kInk);
         for (int i = 1; i < 6; ++i) {
             const Point p{cx + side * (8 + i * 4.3f), cy - 58 - i * 6.3f};
             fill(c, capsule(p, {p.x + side * 7, p.y + 2}, 1.2f), rgb(240, 200, 120));
@@ -126,11 +141,13 @@ void paintSunDryad(Canvas& c, int frame) {
     // A crown of leaves and motes of sunlight.
     for (int i = 0; i < 7; ++i) {
         const float a = kPi * (1.1f + i * 0.13f);
-        fillOutlined(c, ellipse(38 + std::cos(a) * 26, 30 + std::sin(a) * 26, 7, 3.5f, a), rgb(90, 170, 60), kInk);
+        fillOutlined(c, ellipse(38 + std::cos(a) * 26, 30 + std::sin(a) * 26, 7, 3.5f, a),
+                     rgb(90, 170, 60), kInk);
     }
     Rng rng(33 + frame);
     for (int i = 0; i < 6; ++i)
-        fill(c, circle(rng.range(6, 84), rng.range(60, 190), rng.range(1.5f, 2.5f)), rgb(255, 240, 140));
+        fill(c, circle(rng.range(6, 84), rng.range(60, 190), rng.range(1.5f, 2.5f)),
+             rgb(255, 240, 140));
 }
 
 void paintForestGiant(Canvas& c, int frame) {
@@ -157,19 +174,29 @@ void paintForestGiant(Canvas& c, int frame) {
     const Point hand{cx - 57 + 2 * frame, cy - 15};
     fillOutlined(c, capsule({cx - 40, cy - 62}, hand, 11, 8), bark, kInk, 1.5f);
     fillOutlined(c, circle(hand.x, hand.y, 8), darkBark, kInk, 1.5f);
-    fillOutlined(c, capsule({cx + 32, cy - 62}, {cx + 52, cy + 4 - frame}, 11, 8), bark, kInk, 1.5f);
+    fillOutlined(c, capsule({cx + 32, cy - 62}, {cx + 52, cy + 4 - frame}, 11, 8), bark, kInk,
+                 1.5f);
     fillOutlined(c, circle(cx + 52, cy + 6 - frame, 8), darkBark, kInk, 1.5f);
     // Head: a wooden mask with antlers and green eyes.
     const Point head{cx - 5, cy - 95};
     for (int side = -1; side <= 1; side += 2) {
-        fillOutlined(c, capsule({head.x + side * 14, head.y - 18}, {head.x + side * 40, head.y - 50}, 4, 2.5f), darkBark, kInk);
-        fillOutlined(c, capsule({head.x + side * 30, head.y - 36}, {head.x + side * 26, head.y - 58}, 3, 2), darkBark, kInk);
-        fillOutlined(c, capsule({head.x + side * 22, head.y - 26}, {head.x + side * 42, head.y - 30}, 3, 2), darkBark, kInk);
+        // Antlers spread sideways; the frame leaves no room above the head.
+        fillOutlined(
+            c,
+            capsule({head.x + side * 14, head.y - 16}, {head.x + side * 52, head.y - 24}, 4, 2.5f),
+            darkBark, kInk);
+        fillOutlined(
+            c, capsule({head.x + side * 30, head.y - 20}, {head.x + side * 34, head.y - 26}, 3, 2),
+            darkBark, kInk);
+        fillOutlined(
+            c, capsule({head.x + side * 42, head.y - 22}, {head.x + side * 50, head.y - 4}, 3, 2),
+            darkBark, kInk);
     }
     fillOutlined(c, ellipse(head.x, head.y, 24, 27), rgb(215, 190, 150), kInk, 1.5f);
     const float glowing = 0.7f + 0.15f * frame;
     for (int side = -1; side <= 1; side += 2)
-        fill(c, ellipse(head.x + side * 9, head.y - 2, 5, 3.5f), mix(rgb(40, 90, 30), rgb(170, 255, 120), glowing));
+        fill(c, ellipse(head.x + side * 9, head.y - 2, 5, 3.5f),
+             mix(rgb(40, 90, 30), rgb(170, 255, 120), glowing));
     fill(c, capsule({head.x - 6, head.y + 13}, {head.x + 6, head.y + 13}, 1.5f), kInk);
     fill(c, capsule({head.x, head.y - 24}, {head.x, head.y - 12}, 2), rgb(200, 40, 40));
 }
@@ -181,7 +208,8 @@ void paintMoonGoddess(Canvas& c, int frame) {
     std::vector<Point> shawl;
     for (int i = 0; i <= 12; ++i) {
         const float t = i / 12.0f;
-        shawl.push_back({cx - 72 + 144 * t, 120 - std::sin(t * kPi) * 60 + std::sin(t * 7 + s) * 6});
+        shawl.push_back(
+            {cx - 72 + 144 * t, 120 - std::sin(t * kPi) * 60 + std::sin(t * 7 + s) * 6});
     }
     for (size_t i = 1; i < shawl.size(); ++i)
         fillOutlined(c, capsule(shawl[i - 1], shawl[i], 5), rgb(200, 210, 255), kInk);
@@ -206,8 +234,11 @@ void paintMoonGoddess(Canvas& c, int frame) {
     fill(c, subtract(circle(cx, 12, 9), circle(cx + 4, 9, 8)), kGold);
     // Stars in the hem of her robe.
     Rng rng(77);
-    for (int i = 0; i < 14; ++i)
-        fill(c, circle(cx + rng.range(-55, 55), rng.range(250, 370), rng.range(1, 2.2f)), rgb(255, 250, 200));
+    for (int i = 0; i < 14; ++i) {
+        const float y = rng.range(250, 370);
+        const float half = 20 + (y - 250) * 0.4f;
+        fill(c, circle(cx + rng.range(-half, half), y, rng.range(1, 2.2f)), rgb(255, 250, 200));
+    }
 }
 
 }  // namespace orv::gen

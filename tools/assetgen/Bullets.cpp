@@ -44,7 +44,9 @@ std::vector<Point> starPoints(float cx, float cy, int tips, float outer, float i
 
 }  // namespace
 
-int bulletSize(int kind) { return kBullets[kind].size; }
+int bulletSize(int kind) {
+    return kBullets[kind].size;
+}
 
 void paintBullet(Canvas& c, int, int kind) {
     const BulletLook& b = kBullets[kind];
@@ -75,7 +77,8 @@ void paintBullet(Canvas& c, int, int kind) {
             light(c, ring(m, m, m * 0.6f, 2), kWhite, 1, 1.2f);
             for (int i = 0; i < 4; ++i) {
                 const float a = i * kPi / 2;
-                light(c, capsule({m, m}, {m + std::cos(a) * m, m + std::sin(a) * m}, 1.2f, 0.2f), kWhite, 1);
+                light(c, capsule({m, m}, {m + std::cos(a) * m, m + std::sin(a) * m}, 1.2f, 0.2f),
+                      kWhite, 1);
             }
             break;
     }
@@ -88,7 +91,8 @@ void paintSnakeSegment(Canvas& c, int frame, int group) {
     const float cx = c.width() / 2.0f, cy = c.height() / 2.0f;
     if (frame == 0) {
         // The head points along the picture's width, the way the snake flies.
-        light(c, polygon({{9.5f, cy}, {3, cy - 6.5f}, {0.5f, cy}, {3, cy + 6.5f}}), colour, 1, 1.2f);
+        light(c, polygon({{9.5f, cy}, {3, cy - 6.5f}, {0.5f, cy}, {3, cy + 6.5f}}), colour, 1,
+              1.2f);
         light(c, circle(5, cy - 3, 1.1f), kWhite, 1);
         light(c, circle(5, cy + 3, 1.1f), kWhite, 1);
         return;

@@ -8,7 +8,9 @@ Rgb mix(Rgb a, Rgb b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
 }
 
-Rgb scaled(Rgb c, float k) { return {c.r * k, c.g * k, c.b * k}; }
+Rgb scaled(Rgb c, float k) {
+    return {c.r * k, c.g * k, c.b * k};
+}
 
 Canvas::Canvas(int width, int height)
     : width_(width), height_(height), pixels_(static_cast<size_t>(width) * height) {}
@@ -34,7 +36,9 @@ void Canvas::addLight(int x, int y, Rgb c, float amount) {
     p.a = std::max({p.a, p.r, p.g, p.b});
 }
 
-void Canvas::clear(Rgb c) { std::fill(pixels_.begin(), pixels_.end(), Pixel{c.r, c.g, c.b, 1}); }
+void Canvas::clear(Rgb c) {
+    std::fill(pixels_.begin(), pixels_.end(), Pixel{c.r, c.g, c.b, 1});
+}
 
 void Canvas::paste(const Canvas& src, int dx, int dy) {
     for (int y = 0; y < src.height(); ++y) {

@@ -9,7 +9,9 @@ struct Rgb {
     float r = 0, g = 0, b = 0;
 };
 
-constexpr Rgb rgb(int r, int g, int b) { return {r / 255.0f, g / 255.0f, b / 255.0f}; }
+constexpr Rgb rgb(int r, int g, int b) {
+    return {r / 255.0f, g / 255.0f, b / 255.0f};
+}
 Rgb mix(Rgb a, Rgb b, float t);
 Rgb scaled(Rgb c, float k);
 
@@ -20,7 +22,7 @@ struct Pixel {
 
 // A picture being painted: premultiplied RGBA floats, transparent at first.
 class Canvas {
-public:
+  public:
     Canvas(int width, int height);
 
     int width() const { return width_; }
@@ -39,7 +41,7 @@ public:
     void paste(const Canvas& src, int dx, int dy);
     Canvas mirrored() const;
 
-private:
+  private:
     int index(int x, int y) const { return y * width_ + x; }
 
     int width_, height_;

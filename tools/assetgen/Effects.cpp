@@ -16,7 +16,9 @@ namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
-float easeOut(float t) { return 1 - (1 - t) * (1 - t); }
+float easeOut(float t) {
+    return 1 - (1 - t) * (1 - t);
+}
 
 // One moment of a fiery blast filling a square frame; t runs 0 (flash) to 1 (gone).
 void blast(Canvas& c, float t, uint64_t seed) {
@@ -26,19 +28,19 @@ void blast(Canvas& c, float t, uint64_t seed) {
     const float fade = std::pow(1 - t, 1.3f);
     const Rgb hot = mix(rgb(255, 250, 220), rgb(255, 170, 60), std::min(1.0f, t * 2));
     const Rgb warm = mix(rgb(255, 150, 40), rgb(180, 40, 20), t);
-    glow(c, m, m, r * 1.3f, warm, 0.9f * fade);
+    glow(c, m, m, r * 1.3f, warm, 1.8f * fade);
     Rng rng(seed);
     // Billows around the core, the same ones in every frame, swelling and darkening.
     for (int i = 0; i < 9; ++i) {
         const float a = rng.range(0, 2 * kPi);
         const float d = rng.range(0.2f, 0.6f) * r;
         const float size = rng.range(0.35f, 0.55f) * r;
-        glow(c, m + std::cos(a) * d, m + std::sin(a) * d, size, warm, 0.8f * fade);
+        glow(c, m + std::cos(a) * d, m + std::sin(a) * d, size, warm, 1.6f * fade);
     }
-    glow(c, m, m, r * 0.7f, hot, 1.2f * fade * (1 - t * 0.5f));
+    glow(c, m, m, r * 0.7f, hot, 2.5f * fade * (1 - t * 0.5f));
     // Shock ring.
-    light(c, ring(m, m, reach * easeOut(std::min(1.0f, t * 1.6f)), 2 + 6 * (1 - t)), rgb(255, 230, 170),
-          0.6f * fade, 3);
+    light(c, ring(m, m, reach * easeOut(std::min(1.0f, t * 1.6f)), 2 + 6 * (1 - t)),
+          rgb(255, 230, 170), 0.6f * fade, 3);
     // Sparks flying out.
     for (int i = 0; i < 24; ++i) {
         const float a = rng.range(0, 2 * kPi);
@@ -52,9 +54,13 @@ void blast(Canvas& c, float t, uint64_t seed) {
 
 }  // namespace
 
-void paintBossExplosion(Canvas& c, int frame) { blast(c, frame / 39.0f, 0xB055); }
+void paintBossExplosion(Canvas& c, int frame) {
+    blast(c, frame / 39.0f, 0xB055);
+}
 
-void paintEnemyExplosion(Canvas& c, int frame) { blast(c, (34 - frame) / 34.0f, 0xE4E); }
+void paintEnemyExplosion(Canvas& c, int frame) {
+    blast(c, (34 - frame) / 34.0f, 0xE4E);
+}
 
 void paintTalismanBurst(Canvas& c, int frame) {
     const float m = c.width() / 2.0f;
@@ -109,10 +115,14 @@ void paintSealCard(Canvas& c, int, int card) {
     const float half = m * 0.8f;
     const float cs = std::cos(tilt[card]), sn = std::sin(tilt[card]);
     auto corner = [&](float x, float y) { return Point{m + x * cs - y * sn, m + x * sn + y * cs}; };
-    const Shape paper = polygon({corner(-half, -half), corner(half, -half), corner(half, half), corner(-half, half)});
+    const Shape paper = polygon(
+        {corner(-half, -half), corner(half, -half), corner(half, half), corner(-half, half)});
     fillOutlined(c, paper, kPaper, kInk, 3);
     const float inner = half * 0.88f;
-    fill(c, edge(polygon({corner(-inner, -inner), corner(inner, -inner), corner(inner, inner), corner(-inner, inner)}), 6),
+    fill(c,
+         edge(polygon({corner(-inner, -inner), corner(inner, -inner), corner(inner, inner),
+                       corner(-inner, inner)}),
+              6),
          kShrineRed);
     fill(c, circle(m + half * 0.55f, m + half * 0.55f, half * 0.2f), kShrineRed, 0.85f);
     if (Lettering::shared().available())

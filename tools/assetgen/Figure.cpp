@@ -50,7 +50,9 @@ Frame layout(float x, float y, float w, float h, const Look& look, const Pose& p
     return f;
 }
 
-Rgb darker(Rgb c, float k = 0.75f) { return scaled(c, k); }
+Rgb darker(Rgb c, float k = 0.75f) {
+    return scaled(c, k);
+}
 
 void drawHairBack(Canvas& c, const Frame& f, const Look& look, const Pose& pose, float ow) {
     const Point h = f.head;
@@ -68,12 +70,14 @@ void drawHairBack(Canvas& c, const Frame& f, const Look& look, const Pose& pose,
             break;
         }
         case HairStyle::Ponytail:
-            fillOutlined(c, capsule({h.x + r * 0.5f, h.y - r * 0.6f}, {h.x + r * 0.9f + drift, f.waistY},
-                                    r * 0.35f, r * 0.15f),
+            fillOutlined(c,
+                         capsule({h.x + r * 0.5f, h.y - r * 0.6f},
+                                 {h.x + r * 0.9f + drift, f.waistY}, r * 0.35f, r * 0.15f),
                          look.hairColour, look.outline, ow);
             break;
         case HairStyle::Bun:
-            fillOutlined(c, circle(h.x, h.y - r * 1.0f, r * 0.45f), look.hairColour, look.outline, ow);
+            fillOutlined(c, circle(h.x, h.y - r * 1.0f, r * 0.45f), look.hairColour, look.outline,
+                         ow);
             break;
         case HairStyle::Short:
             break;
@@ -89,16 +93,20 @@ void drawLower(Canvas& c, const Frame& f, const Look& look, const Pose& pose, fl
     auto legs = [&](float fromY, Rgb colour) {
         const Point hipL{f.cx - f.waistHalf * 0.5f, fromY}, hipR{f.cx + f.waistHalf * 0.5f, fromY};
         const float legR = std::max(1.0f, f.w * 0.075f);
-        fillOutlined(c, capsule(hipL, {hipL.x + step, feetY - footR - std::max(0.0f, step) * 0.4f}, legR),
-                     colour, look.outline, ow);
-        fillOutlined(c, capsule(hipR, {hipR.x - step, feetY - footR - std::max(0.0f, -step) * 0.4f}, legR),
-                     colour, look.outline, ow);
+        fillOutlined(
+            c, capsule(hipL, {hipL.x + step, feetY - footR - std::max(0.0f, step) * 0.4f}, legR),
+            colour, look.outline, ow);
+        fillOutlined(
+            c, capsule(hipR, {hipR.x - step, feetY - footR - std::max(0.0f, -step) * 0.4f}, legR),
+            colour, look.outline, ow);
     };
     auto feet = [&](float spread) {
-        fillOutlined(c, ellipse(f.cx - spread + step, feetY - footR * 0.6f, footR * 1.3f, footR * 0.8f),
-                     rgb(240, 240, 235), look.outline, ow);
-        fillOutlined(c, ellipse(f.cx + spread - step, feetY - footR * 0.6f, footR * 1.3f, footR * 0.8f),
-                     rgb(240, 240, 235), look.outline, ow);
+        fillOutlined(
+            c, ellipse(f.cx - spread + step, feetY - footR * 0.6f, footR * 1.3f, footR * 0.8f),
+            rgb(240, 240, 235), look.outline, ow);
+        fillOutlined(
+            c, ellipse(f.cx + spread - step, feetY - footR * 0.6f, footR * 1.3f, footR * 0.8f),
+            rgb(240, 240, 235), look.outline, ow);
     };
     switch (look.lowerWear) {
         case LowerWear::Hakama: {
@@ -112,8 +120,9 @@ void drawLower(Canvas& c, const Frame& f, const Look& look, const Pose& pose, fl
                                   {f.cx + hemHalf + sway - step * 0.3f, hemY},
                                   {f.cx - hemHalf + sway + step * 0.3f, hemY}}),
                          look.lower, look.outline, ow);
-            fill(c, capsule({f.cx + f.bodyShift * 0.5f, f.waistY + 2}, {f.cx + sway, hemY - 1},
-                            std::max(0.4f, f.w * 0.015f)),
+            fill(c,
+                 capsule({f.cx + f.bodyShift * 0.5f, f.waistY + 2}, {f.cx + sway, hemY - 1},
+                         std::max(0.4f, f.w * 0.015f)),
                  darker(look.lower, 0.6f));
             break;
         }
@@ -151,23 +160,29 @@ void drawTorso(Canvas& c, const Frame& f, const Look& look, float ow) {
     const float sx = f.cx + f.bodyShift;
     const float wx = f.cx + f.bodyShift * 0.5f;
     const float shoulderR = std::max(1.0f, f.w * 0.07f);
-    const Shape body = unite(polygon({{sx - f.shoulderHalf, f.shoulderY + shoulderR},
-                                      {sx + f.shoulderHalf, f.shoulderY + shoulderR},
-                                      {wx + f.waistHalf, f.waistY + 1},
-                                      {wx - f.waistHalf, f.waistY + 1}}),
-                             capsule({sx - f.shoulderHalf + shoulderR, f.shoulderY + shoulderR},
-                                     {sx + f.shoulderHalf - shoulderR, f.shoulderY + shoulderR},
-                                     shoulderR));
+    const Shape body =
+        unite(polygon({{sx - f.shoulderHalf, f.shoulderY + shoulderR},
+                       {sx + f.shoulderHalf, f.shoulderY + shoulderR},
+                       {wx + f.waistHalf, f.waistY + 1},
+                       {wx - f.waistHalf, f.waistY + 1}}),
+              capsule({sx - f.shoulderHalf + shoulderR, f.shoulderY + shoulderR},
+                      {sx + f.shoulderHalf - shoulderR, f.shoulderY + shoulderR}, shoulderR));
     fillOutlined(c, body, look.top, look.outline, ow);
     // Crossed collar.
     const float collar = std::max(0.6f, f.w * 0.03f);
     const float depth = (f.waistY - f.shoulderY) * 0.55f;
-    fill(c, capsule({sx - f.shoulderHalf * 0.35f, f.shoulderY + 0.5f}, {sx, f.shoulderY + depth}, collar),
+    fill(c,
+         capsule({sx - f.shoulderHalf * 0.35f, f.shoulderY + 0.5f}, {sx, f.shoulderY + depth},
+                 collar),
          look.trim);
-    fill(c, capsule({sx + f.shoulderHalf * 0.35f, f.shoulderY + 0.5f}, {sx, f.shoulderY + depth}, collar),
+    fill(c,
+         capsule({sx + f.shoulderHalf * 0.35f, f.shoulderY + 0.5f}, {sx, f.shoulderY + depth},
+                 collar),
          look.trim);
     // Sash at the waist.
-    fill(c, rect(wx - f.waistHalf, f.waistY - std::max(1.0f, f.h * 0.015f), wx + f.waistHalf, f.waistY + 1),
+    fill(c,
+         rect(wx - f.waistHalf, f.waistY - std::max(1.0f, f.h * 0.015f), wx + f.waistHalf,
+              f.waistY + 1),
          darker(look.lower, 0.85f));
 }
 
@@ -190,8 +205,10 @@ void drawArms(Canvas& c, const Frame& f, const Look& look, const Pose& pose, flo
                                   {hand.x - side * armR * 1.2f, hand.y - armR}}),
                          look.sleeve, look.outline, ow);
             // Cord along the cuff.
-            fill(c, capsule({cuff.x + blow * 1.4f, cuff.y + drop}, {cuff.x + side * armR + blow, cuff.y + drop * 0.3f},
-                            std::max(0.5f, f.w * 0.02f)),
+            fill(c,
+                 capsule({cuff.x + blow * 1.4f, cuff.y + drop},
+                         {cuff.x + side * armR + blow, cuff.y + drop * 0.3f},
+                         std::max(0.5f, f.w * 0.02f)),
                  look.trim);
         } else {
             fillOutlined(c, capsule(shoulder, hand, armR), look.sleeve, look.outline, ow);
@@ -209,8 +226,10 @@ void drawHead(Canvas& c, const Frame& f, const Look& look, const Pose& pose, flo
                                   rect(h.x - r * 2, h.y - r * 2, h.x + r * 2, h.y - r * 0.15f));
     Shape hair = crown;
     if (look.hair != HairStyle::Short) {
-        hair = unite(hair, capsule({h.x - r * 0.85f, h.y - r * 0.3f}, {h.x - r * 0.9f, h.y + r * 0.75f}, r * 0.2f));
-        hair = unite(hair, capsule({h.x + r * 0.85f, h.y - r * 0.3f}, {h.x + r * 0.9f, h.y + r * 0.75f}, r * 0.2f));
+        hair = unite(hair, capsule({h.x - r * 0.85f, h.y - r * 0.3f},
+                                   {h.x - r * 0.9f, h.y + r * 0.75f}, r * 0.2f));
+        hair = unite(hair, capsule({h.x + r * 0.85f, h.y - r * 0.3f},
+                                   {h.x + r * 0.9f, h.y + r * 0.75f}, r * 0.2f));
     }
     fill(c, hair, look.hairColour);
     fill(c, edge(intersect(crown, rect(h.x - r * 2, h.y - r * 0.3f, h.x + r * 2, h.y)), ow * 0.6f),
@@ -221,10 +240,12 @@ void drawHead(Canvas& c, const Frame& f, const Look& look, const Pose& pose, flo
     const float look_ = pose.lean * r * 0.18f;
     for (int side = -1; side <= 1; side += 2) {
         const float ex = h.x + side * spread + look_;
-        fill(c, ellipse(ex, eyeY, std::max(0.7f, r * 0.13f), std::max(0.9f, r * 0.2f)), rgb(40, 20, 30));
+        fill(c, ellipse(ex, eyeY, std::max(0.7f, r * 0.13f), std::max(0.9f, r * 0.2f)),
+             rgb(40, 20, 30));
         if (r > 9) fill(c, circle(ex + r * 0.04f, eyeY - r * 0.07f, r * 0.05f), rgb(255, 255, 255));
     }
-    if (r > 9) fill(c, ellipse(h.x + look_, h.y + r * 0.62f, r * 0.1f, r * 0.04f), rgb(190, 80, 90));
+    if (r > 9)
+        fill(c, ellipse(h.x + look_, h.y + r * 0.62f, r * 0.1f, r * 0.04f), rgb(190, 80, 90));
 }
 
 void drawHeadwear(Canvas& c, const Frame& f, const Look& look, float ow) {
@@ -243,10 +264,14 @@ void drawHeadwear(Canvas& c, const Frame& f, const Look& look, float ow) {
             break;
         }
         case Headwear::Helmet: {
-            const Shape dome = intersect(grown(circle(h.x, h.y, r), r * 0.12f),
-                                         rect(h.x - r * 2, h.y - r * 2, h.x + r * 2, h.y - r * 0.1f));
+            const Shape dome =
+                intersect(grown(circle(h.x, h.y, r), r * 0.12f),
+                          rect(h.x - r * 2, h.y - r * 2, h.x + r * 2, h.y - r * 0.1f));
             fillOutlined(c, dome, rgb(120, 125, 135), look.outline, ow);
-            fillOutlined(c, polygon({{h.x, h.y - r * 1.6f}, {h.x - r * 0.25f, h.y - r * 0.9f}, {h.x + r * 0.25f, h.y - r * 0.9f}}),
+            fillOutlined(c,
+                         polygon({{h.x, h.y - r * 1.6f},
+                                  {h.x - r * 0.25f, h.y - r * 0.9f},
+                                  {h.x + r * 0.25f, h.y - r * 0.9f}}),
                          rgb(210, 170, 60), look.outline, ow);
             break;
         }
@@ -263,14 +288,22 @@ void drawHeadwear(Canvas& c, const Frame& f, const Look& look, float ow) {
                 const float br = std::max(1.0f, r * 0.12f);
                 const Rgb wood = rgb(120, 85, 50);
                 fillOutlined(c, capsule(base, tip, br * 1.3f, br * 0.7f), wood, look.outline, ow);
-                fillOutlined(c, capsule({base.x + side * r * 0.5f, base.y - r * 0.6f}, {base.x + side * r * 0.2f, h.y - r * 2.4f}, br, br * 0.6f),
+                fillOutlined(c,
+                             capsule({base.x + side * r * 0.5f, base.y - r * 0.6f},
+                                     {base.x + side * r * 0.2f, h.y - r * 2.4f}, br, br * 0.6f),
                              wood, look.outline, ow);
-                fillOutlined(c, capsule({tip.x - side * r * 0.3f, tip.y + r * 0.4f}, {tip.x + side * r * 0.4f, tip.y + r * 0.1f}, br, br * 0.6f),
+                fillOutlined(c,
+                             capsule({tip.x - side * r * 0.3f, tip.y + r * 0.4f},
+                                     {tip.x + side * r * 0.4f, tip.y + r * 0.1f}, br, br * 0.6f),
                              wood, look.outline, ow);
             }
             break;
         case Headwear::Halo:
-            fill(c, ring(h.x, h.y - r * 1.3f, r * 0.9f, std::max(1.5f, r * 0.16f)), rgb(255, 215, 110));
+            // A ring of light behind the head.
+            fill(c,
+                 subtract(ring(h.x, h.y - r * 0.1f, r * 1.3f, std::max(1.5f, r * 0.14f)),
+                          grown(ellipse(h.x, h.y, r * 0.92f, r), ow)),
+                 rgb(255, 215, 110));
             break;
         case Headwear::None:
             break;

@@ -37,12 +37,14 @@ constexpr const char* kSegments[10] = {"abcdef", "bc",     "abged", "abgcd",   "
 
 void drawHeart(Canvas& c, float cx, float cy, float size, Rgb colour, Rgb outline) {
     const float r = size * 0.28f;
-    const Shape heart = unite(unite(circle(cx - r * 0.95f, cy - r * 0.4f, r), circle(cx + r * 0.95f, cy - r * 0.4f, r)),
-                              polygon({{cx - r * 1.9f, cy - r * 0.1f},
-                                       {cx + r * 1.9f, cy - r * 0.1f},
-                                       {cx, cy + size * 0.5f}}));
+    const Shape heart = unite(
+        unite(circle(cx - r * 0.95f, cy - r * 0.4f, r), circle(cx + r * 0.95f, cy - r * 0.4f, r)),
+        polygon({{cx - r * 1.9f, cy - r * 0.1f},
+                 {cx + r * 1.9f, cy - r * 0.1f},
+                 {cx, cy + size * 0.5f}}));
     fillOutlined(c, heart, colour, outline, std::max(1.0f, size / 16));
-    fill(c, ellipse(cx - r * 1.0f, cy - r * 0.6f, r * 0.45f, r * 0.3f, -0.6f), mix(colour, rgb(255, 255, 255), 0.7f));
+    fill(c, ellipse(cx - r * 1.0f, cy - r * 0.6f, r * 0.45f, r * 0.3f, -0.6f),
+         mix(colour, rgb(255, 255, 255), 0.7f));
 }
 
 void drawTalisman(Canvas& c, float x, float y, float w, float h, float angle) {
@@ -50,13 +52,17 @@ void drawTalisman(Canvas& c, float x, float y, float w, float h, float angle) {
     fillOutlined(c, turnedRect(x, y, w, h, angle), kPaper, kInk, ow);
     const Point centre{x + w / 2, y + h / 2};
     // Red border, a seal circle and brush strokes.
-    fill(c, edge(turnedRect(x + w * 0.15f, y + h * 0.08f, w * 0.7f, h * 0.84f, angle), std::max(0.8f, w * 0.07f)),
+    fill(c,
+         edge(turnedRect(x + w * 0.15f, y + h * 0.08f, w * 0.7f, h * 0.84f, angle),
+              std::max(0.8f, w * 0.07f)),
          kShrineRed);
     const Point seal = turned({x + w / 2, y + h * 0.28f}, centre, angle);
     fill(c, circle(seal.x, seal.y, w * 0.2f), kShrineRed);
     for (int i = 0; i < 3; ++i) {
         const Point a = turned({x + w * 0.5f, y + h * (0.45f + i * 0.13f)}, centre, angle);
-        const Point b = turned({x + w * (0.5f + (i % 2 ? 0.15f : -0.12f)), y + h * (0.52f + i * 0.13f)}, centre, angle);
+        const Point b =
+            turned({x + w * (0.5f + (i % 2 ? 0.15f : -0.12f)), y + h * (0.52f + i * 0.13f)}, centre,
+                   angle);
         fill(c, capsule(a, b, std::max(0.6f, w * 0.06f)), kInk);
     }
 }
@@ -72,7 +78,9 @@ void paintHeartPickup(Canvas& c, int) {
     drawHeart(c, 15, 13, 26, rgb(235, 40, 70), kInk);
 }
 
-void paintTalismanPickup(Canvas& c, int) { drawTalisman(c, 3, 2, 16, 32, 0.12f); }
+void paintTalismanPickup(Canvas& c, int) {
+    drawTalisman(c, 3, 2, 16, 32, 0.12f);
+}
 
 void paintPowerUp(Canvas& c, int frame) {
     // A red gem turning on its axis.
@@ -81,7 +89,8 @@ void paintPowerUp(Canvas& c, int frame) {
     const float cx = 10, cy = 9.5f;
     const Shape gem = polygon({{cx, cy - 8.5f}, {cx + half, cy}, {cx, cy + 8.5f}, {cx - half, cy}});
     fillOutlined(c, gem, mix(rgb(200, 30, 40), rgb(255, 90, 90), turn), kInk);
-    fill(c, polygon({{cx, cy - 7}, {cx + half * 0.5f, cy - 1}, {cx, cy}}), rgb(255, 210, 210), 0.9f);
+    fill(c, polygon({{cx, cy - 7}, {cx + half * 0.5f, cy - 1}, {cx, cy}}), rgb(255, 210, 210),
+         0.9f);
 }
 
 void paintMessageWindow(Canvas& c, int) {
@@ -122,14 +131,19 @@ void paintScorePanel(Canvas& c, int) {
         const float t = rng.unit();
         const float x = w + (60 - w) * t + rng.range(-18, 18);
         const float y = 430 + 90 * t + rng.range(-18, 14);
-        fill(c, circle(x, y, rng.range(3, 6)), mix(kBlossom, rgb(255, 255, 255), rng.unit() * 0.5f));
+        fill(c, circle(x, y, rng.range(3, 6)),
+             mix(kBlossom, rgb(255, 255, 255), rng.unit() * 0.5f));
     }
     label(c, "Orvenna", w / 2, 548, {30, rgb(230, 200, 140), Align::Centre, 2, rgb(30, 5, 10)});
 }
 
-void paintHeartIcon(Canvas& c, int) { drawHeart(c, 10, 8.5f, 17, rgb(235, 40, 70), kInk); }
+void paintHeartIcon(Canvas& c, int) {
+    drawHeart(c, 10, 8.5f, 17, rgb(235, 40, 70), kInk);
+}
 
-void paintTalismanIcon(Canvas& c, int) { drawTalisman(c, 2, 1, 12, 20); }
+void paintTalismanIcon(Canvas& c, int) {
+    drawTalisman(c, 2, 1, 12, 20);
+}
 
 void paintSlowCircle(Canvas& c, int) {
     const float m = c.width() / 2.0f;
@@ -137,7 +151,9 @@ void paintSlowCircle(Canvas& c, int) {
     fill(c, ring(m, m, 16, 1.2f), rgb(150, 220, 255));
     for (int i = 0; i < 8; ++i) {
         const float a = i * kPi / 4;
-        fill(c, capsule({m + std::cos(a) * 17, m + std::sin(a) * 17}, {m + std::cos(a) * 21, m + std::sin(a) * 21}, 1),
+        fill(c,
+             capsule({m + std::cos(a) * 17, m + std::sin(a) * 17},
+                     {m + std::cos(a) * 21, m + std::sin(a) * 21}, 1),
              rgb(255, 255, 255));
     }
     fill(c, circle(m, m, 4.5f), rgb(255, 255, 255));
@@ -159,7 +175,9 @@ void paintDigit(Canvas& c, int digit) {
     fillOutlined(c, uniteAll(parts), rgb(250, 225, 150), rgb(60, 20, 10), 1.2f);
 }
 
-void paintGaugeStep(Canvas& c, int) { verticalGradient(c, {rgb(255, 200, 220), rgb(240, 60, 100), rgb(160, 20, 60)}); }
+void paintGaugeStep(Canvas& c, int) {
+    verticalGradient(c, {rgb(255, 200, 220), rgb(240, 60, 100), rgb(160, 20, 60)});
+}
 
 void paintMainShot(Canvas& c, int) {
     // Two talismans side by side.
@@ -169,7 +187,8 @@ void paintMainShot(Canvas& c, int) {
 
 void paintSideShot(Canvas& c, int) {
     // A needle of light lying along the picture's width.
-    fillOutlined(c, polygon({{1, 5}, {6, 2}, {25, 4}, {27, 5}, {25, 6}, {6, 8}}), rgb(255, 120, 150), kInk);
+    fillOutlined(c, polygon({{1, 5}, {6, 2}, {25, 4}, {27, 5}, {25, 6}, {6, 8}}),
+                 rgb(255, 120, 150), kInk);
     fill(c, polygon({{5, 5}, {8, 3.5f}, {24, 5}, {8, 6.5f}}), rgb(255, 235, 240));
 }
 
@@ -202,7 +221,8 @@ void paintPageCursor(Canvas& c, int frame) {
     const float cx = 9.5f, cy = 9 + bob[frame];
     for (int i = 0; i < 5; ++i) {
         const float a = i * 2 * kPi / 5 - kPi / 2;
-        fillOutlined(c, ellipse(cx + std::cos(a) * 4.2f, cy + std::sin(a) * 4.2f, 3.6f, 2.6f, a), kBlossom, rgb(150, 40, 80));
+        fillOutlined(c, ellipse(cx + std::cos(a) * 4.2f, cy + std::sin(a) * 4.2f, 3.6f, 2.6f, a),
+                     kBlossom, rgb(150, 40, 80));
     }
     fill(c, circle(cx, cy, 2.2f), rgb(255, 230, 120));
 }

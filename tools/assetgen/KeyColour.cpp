@@ -15,9 +15,13 @@ struct Bgr {
 constexpr Bgr kBlue{255, 0, 0};
 constexpr Bgr kBlack{0, 0, 0};
 
-uint8_t level(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+uint8_t level(float v) {
+    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+}
 
-Bgr premultiplied(const Pixel& p) { return {level(p.b), level(p.g), level(p.r)}; }
+Bgr premultiplied(const Pixel& p) {
+    return {level(p.b), level(p.g), level(p.r)};
+}
 
 Bgr straight(const Pixel& p) {
     const float a = std::max(p.a, 1e-6f);

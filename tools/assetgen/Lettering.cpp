@@ -56,8 +56,8 @@ Glyphs render(const std::string& path, const std::string& text, int size) {
     out.height = surface->h;
     out.cover.resize(static_cast<size_t>(out.width) * out.height);
     for (int y = 0; y < out.height; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
-                                                            y * surface->pitch);
+        const auto* row = reinterpret_cast<const uint32_t*>(
+            static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
         for (int x = 0; x < out.width; ++x) out.cover[y * out.width + x] = (row[x] >> 24) / 255.0f;
     }
     SDL_FreeSurface(surface);

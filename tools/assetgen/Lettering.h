@@ -20,7 +20,7 @@ struct TextStyle {
 // Japanese lettering for labels, through the system's Japanese font. When no such font is
 // installed the labels are left out and the pictures are made without them.
 class Lettering {
-public:
+  public:
     static Lettering& shared();
     bool available() const { return !fontPath_.empty(); }
     const std::string& fontPath() const { return fontPath_; }
@@ -29,7 +29,7 @@ public:
     // as the style aligns it.
     void draw(Canvas& canvas, const std::string& text, float x, float y, const TextStyle& style);
 
-private:
+  private:
     Lettering();
     std::string fontPath_;
 };

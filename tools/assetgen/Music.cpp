@@ -36,20 +36,146 @@ struct Tune {
 };
 
 const Tune kTunes[] = {
-    {"BGM/miraduna_piano.ogg", 96, 62, &kMajor, {0, 5, 3, 4}, Voice::Piano, Voice::Piano, Backing::Arpeggio, Drums::None, 1},
-    {"BGM/kieyukukioku.ogg", 104, 57, &kMinor, {0, 5, 2, 6}, Voice::Flute, Voice::Pluck, Backing::Arpeggio, Drums::Soft, 2},
-    {"BGM/kieyukukioku_strings.ogg", 92, 57, &kMinor, {0, 5, 2, 6}, Voice::Strings, Voice::Strings, Backing::Chords, Drums::None, 2},
-    {"BGM/sakura.ogg", 110, 64, &kMinor, {0, 3, 6, 4}, Voice::Pluck, Voice::Strings, Backing::Chords, Drums::Taiko, 3},
-    {"BGM/morinoseirei.ogg", 116, 55, &kDorian, {0, 3, 0, 6}, Voice::Flute, Voice::Bell, Backing::Arpeggio, Drums::Soft, 4},
-    {"BGM/komorebi.ogg", 120, 60, &kMajor, {0, 3, 1, 4}, Voice::Bell, Voice::Pluck, Backing::Arpeggio, Drums::Soft, 5},
-    {"BGM/miraduna_boss.ogg", 170, 62, &kMinor, {0, 5, 3, 4}, Voice::Square, Voice::Strings, Backing::Pulse, Drums::Drive, 1},
-    {"BGM/kieyukukioku_boss.ogg", 160, 57, &kMinor, {0, 5, 2, 6}, Voice::Square, Voice::Strings, Backing::Pulse, Drums::Drive, 2},
-    {"BGM/sakura_boss.ogg", 165, 64, &kMinor, {0, 3, 6, 4}, Voice::Pluck, Voice::Strings, Backing::Pulse, Drums::Taiko, 3},
-    {"BGM/komorebi_boss.ogg", 158, 60, &kMinor, {0, 3, 1, 4}, Voice::Bell, Voice::Strings, Backing::Pulse, Drums::Drive, 5},
-    {"BGM/oukaranman.ogg", 150, 58, &kMajor, {0, 4, 5, 3}, Voice::Flute, Voice::Pluck, Backing::Pulse, Drums::Drive, 6},
-    {"BGM/morinoseirei_boss.ogg", 172, 55, &kDorian, {0, 3, 0, 6}, Voice::Square, Voice::Strings, Backing::Pulse, Drums::Taiko, 4},
-    {"BGM/op.ogg", 128, 65, &kMajor, {3, 4, 2, 5}, Voice::Bell, Voice::Strings, Backing::Chords, Drums::Drive, 7},
-    {"BGM/vovu_tema.ogg", 140, 67, &kMajor, {0, 3, 4, 0}, Voice::Square, Voice::Pluck, Backing::Pulse, Drums::March, 8},
+    {"BGM/miraduna_piano.ogg",
+     96,
+     62,
+     &kMajor,
+     {0, 5, 3, 4},
+     Voice::Piano,
+     Voice::Piano,
+     Backing::Arpeggio,
+     Drums::None,
+     1},
+    {"BGM/kieyukukioku.ogg",
+     104,
+     57,
+     &kMinor,
+     {0, 5, 2, 6},
+     Voice::Flute,
+     Voice::Pluck,
+     Backing::Arpeggio,
+     Drums::Soft,
+     2},
+    {"BGM/kieyukukioku_strings.ogg",
+     92,
+     57,
+     &kMinor,
+     {0, 5, 2, 6},
+     Voice::Strings,
+     Voice::Strings,
+     Backing::Chords,
+     Drums::None,
+     2},
+    {"BGM/sakura.ogg",
+     110,
+     64,
+     &kMinor,
+     {0, 3, 6, 4},
+     Voice::Pluck,
+     Voice::Strings,
+     Backing::Chords,
+     Drums::Taiko,
+     3},
+    {"BGM/morinoseirei.ogg",
+     116,
+     55,
+     &kDorian,
+     {0, 3, 0, 6},
+     Voice::Flute,
+     Voice::Bell,
+     Backing::Arpeggio,
+     Drums::Soft,
+     4},
+    {"BGM/komorebi.ogg",
+     120,
+     60,
+     &kMajor,
+     {0, 3, 1, 4},
+     Voice::Bell,
+     Voice::Pluck,
+     Backing::Arpeggio,
+     Drums::Soft,
+     5},
+    {"BGM/miraduna_boss.ogg",
+     170,
+     62,
+     &kMinor,
+     {0, 5, 3, 4},
+     Voice::Square,
+     Voice::Strings,
+     Backing::Pulse,
+     Drums::Drive,
+     1},
+    {"BGM/kieyukukioku_boss.ogg",
+     160,
+     57,
+     &kMinor,
+     {0, 5, 2, 6},
+     Voice::Square,
+     Voice::Strings,
+     Backing::Pulse,
+     Drums::Drive,
+     2},
+    {"BGM/sakura_boss.ogg",
+     165,
+     64,
+     &kMinor,
+     {0, 3, 6, 4},
+     Voice::Pluck,
+     Voice::Strings,
+     Backing::Pulse,
+     Drums::Taiko,
+     3},
+    {"BGM/komorebi_boss.ogg",
+     158,
+     60,
+     &kMinor,
+     {0, 3, 1, 4},
+     Voice::Bell,
+     Voice::Strings,
+     Backing::Pulse,
+     Drums::Drive,
+     5},
+    {"BGM/oukaranman.ogg",
+     150,
+     58,
+     &kMajor,
+     {0, 4, 5, 3},
+     Voice::Flute,
+     Voice::Pluck,
+     Backing::Pulse,
+     Drums::Drive,
+     6},
+    {"BGM/morinoseirei_boss.ogg",
+     172,
+     55,
+     &kDorian,
+     {0, 3, 0, 6},
+     Voice::Square,
+     Voice::Strings,
+     Backing::Pulse,
+     Drums::Taiko,
+     4},
+    {"BGM/op.ogg",
+     128,
+     65,
+     &kMajor,
+     {3, 4, 2, 5},
+     Voice::Bell,
+     Voice::Strings,
+     Backing::Chords,
+     Drums::Drive,
+     7},
+    {"BGM/vovu_tema.ogg",
+     140,
+     67,
+     &kMajor,
+     {0, 3, 4, 0},
+     Voice::Square,
+     Voice::Pluck,
+     Backing::Pulse,
+     Drums::March,
+     8},
 };
 
 // MIDI note of scale degree `degree` (any integer; 7 is the octave above 0).
@@ -77,7 +203,8 @@ std::array<int, 4 * kStepsPerBar> phrase(const Tune& t) {
                 const int choices[] = {chord, chord + 2, chord + 4, chord + 7};
                 int best = choices[0];
                 for (const int c : choices)
-                    if (std::abs(c - degree) < std::abs(best - degree) || rng.unit() < 0.2f) best = c;
+                    if (std::abs(c - degree) < std::abs(best - degree) || rng.unit() < 0.2f)
+                        best = c;
                 degree = best;
             } else {
                 degree += rng.below(5) - 2;
@@ -99,9 +226,11 @@ std::vector<float> render(const Tune& t) {
         if (degree < 0) continue;
         if (i == kBars * kStepsPerBar - 8) degree = 7;  // the last bar comes home
         int length = 1;
-        while (i + length < kBars * kStepsPerBar && melody[(i + length) % melody.size()] < 0) ++length;
+        while (i + length < kBars * kStepsPerBar && melody[(i + length) % melody.size()] < 0)
+            ++length;
         if (i >= kBars * kStepsPerBar - 8) length = 8 - i % 8;
-        track.note(t.lead, midiHz(pitch(t, degree) + 12), i * step, length * step * 0.92, leadGain, i + 1);
+        track.note(t.lead, midiHz(pitch(t, degree) + 12), i * step, length * step * 0.92, leadGain,
+                   i + 1);
     }
     for (int b = 0; b < kBars; ++b) {
         const int chord = t.chords[b % 4];
@@ -110,21 +239,25 @@ std::vector<float> render(const Tune& t) {
         for (int beatIndex = 0; beatIndex < 4; ++beatIndex) {
             if (t.style != Backing::Pulse && beatIndex % 2) continue;
             const int octaveUp = t.style == Backing::Pulse && beatIndex % 2 ? 12 : 0;
-            track.note(Voice::Bass, midiHz(pitch(t, chord) - 24 + octaveUp), start + beatIndex * beat, beat * 0.8, 0.35f);
+            track.note(Voice::Bass, midiHz(pitch(t, chord) - 24 + octaveUp),
+                       start + beatIndex * beat, beat * 0.8, 0.35f);
         }
         const int tones[] = {chord, chord + 2, chord + 4, chord + 7};
         switch (t.style) {
             case Backing::Arpeggio:
                 for (int s = 0; s < kStepsPerBar; ++s)
-                    track.note(t.backing, midiHz(pitch(t, tones[s % 4 == 3 ? 1 : s % 4])), start + s * step, step, 0.18f, s + 7);
+                    track.note(t.backing, midiHz(pitch(t, tones[s % 4 == 3 ? 1 : s % 4])),
+                               start + s * step, step, 0.18f, s + 7);
                 break;
             case Backing::Chords:
-                for (int k = 0; k < 3; ++k) track.note(t.backing, midiHz(pitch(t, tones[k])), start, bar * 0.95, 0.16f);
+                for (int k = 0; k < 3; ++k)
+                    track.note(t.backing, midiHz(pitch(t, tones[k])), start, bar * 0.95, 0.16f);
                 break;
             case Backing::Pulse:
                 for (int s = 0; s < kStepsPerBar; ++s)
                     for (int k = 0; k < 3; ++k)
-                        track.note(t.backing, midiHz(pitch(t, tones[k])), start + s * step, step * 0.5, 0.07f);
+                        track.note(t.backing, midiHz(pitch(t, tones[k])), start + s * step,
+                                   step * 0.5, 0.07f);
                 break;
         }
         // Percussion.
@@ -145,10 +278,12 @@ std::vector<float> render(const Tune& t) {
                     break;
                 case Drums::March:
                     if (s == 0 || s == 4) track.note(Voice::Kick, 0, at, 0.3, 0.45f);
-                    if (s == 2 || s == 6 || (b % 2 && s == 7)) track.note(Voice::Snare, 0, at, 0.2, 0.22f, seed);
+                    if (s == 2 || s == 6 || (b % 2 && s == 7))
+                        track.note(Voice::Snare, 0, at, 0.2, 0.22f, seed);
                     break;
                 case Drums::Taiko:
-                    if (s == 0 || s == 3 || s == 6) track.note(Voice::Taiko, 0, at, 0.5, 0.5f, seed);
+                    if (s == 0 || s == 3 || s == 6)
+                        track.note(Voice::Taiko, 0, at, 0.5, 0.5f, seed);
                     if (s == 4) track.note(Voice::Snare, 0, at, 0.2, 0.12f, seed);
                     break;
             }

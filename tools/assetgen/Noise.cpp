@@ -12,7 +12,9 @@ uint64_t Rng::next() {
     return z ^ (z >> 31);
 }
 
-float Rng::unit() { return (next() >> 40) / static_cast<float>(1ull << 24); }
+float Rng::unit() {
+    return (next() >> 40) / static_cast<float>(1ull << 24);
+}
 
 namespace {
 
@@ -24,9 +26,13 @@ float lattice(int x, int y, uint32_t seed) {
     return (h & 0xFFFFFF) / static_cast<float>(0xFFFFFF);
 }
 
-int wrap(int v, int period) { return ((v % period) + period) % period; }
+int wrap(int v, int period) {
+    return ((v % period) + period) % period;
+}
 
-float smooth(float t) { return t * t * (3 - 2 * t); }
+float smooth(float t) {
+    return t * t * (3 - 2 * t);
+}
 
 float layer(float x, float y, int px, int py, uint32_t seed) {
     const int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));

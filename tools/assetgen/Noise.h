@@ -6,7 +6,7 @@ namespace orv::gen {
 
 // A small seeded generator; the same seed always gives the same pack.
 class Rng {
-public:
+  public:
     explicit Rng(uint64_t seed) : state_(seed) {}
     uint64_t next();
     // Uniform in [0, 1).
@@ -14,7 +14,7 @@ public:
     float range(float lo, float hi) { return lo + (hi - lo) * unit(); }
     int below(int n) { return static_cast<int>(next() % static_cast<uint64_t>(n)); }
 
-private:
+  private:
     uint64_t state_;
 };
 

@@ -37,7 +37,8 @@ struct Encoder {
 };
 
 bool writePage(std::FILE* out, const ogg_page& page) {
-    return std::fwrite(page.header, 1, page.header_len, out) == static_cast<size_t>(page.header_len) &&
+    return std::fwrite(page.header, 1, page.header_len, out) ==
+               static_cast<size_t>(page.header_len) &&
            std::fwrite(page.body, 1, page.body_len, out) == static_cast<size_t>(page.body_len);
 }
 
@@ -60,7 +61,8 @@ bool drain(Encoder& e, std::FILE* out) {
 }  // namespace
 
 bool writeOggVorbis(const std::string& path, const std::vector<float>& samples, int rate) {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> out(std::fopen(path.c_str(), "wb"), std::fclose);
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> out(std::fopen(path.c_str(), "wb"),
+                                                        std::fclose);
     if (!out) return false;
     Encoder e;
     if (vorbis_encode_init_vbr(&e.info, 1, rate, kQuality) != 0) return false;

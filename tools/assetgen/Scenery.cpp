@@ -57,11 +57,14 @@ void treeCrowns(Canvas& c, const Canopy& look, Rng& rng, float left, float right
         }
         wrapped(c, [&](float dy) {
             fill(c, circle(x + r * 0.25f, y + dy + r * 0.3f, r * 1.1f), rgb(0, 0, 0), 0.35f, 8);
-            for (const auto& lobe : lobes) fill(c, circle(x + lobe[0], y + dy + lobe[1], lobe[2]), look.shadow);
+            for (const auto& lobe : lobes)
+                fill(c, circle(x + lobe[0], y + dy + lobe[1], lobe[2]), look.shadow);
             for (const auto& lobe : lobes)
                 fill(c, circle(x + lobe[0] - 1, y + dy + lobe[1] - 1, lobe[2] * 0.85f), look.leaf);
             for (const auto& lobe : lobes)
-                fill(c, circle(x + lobe[0] - lobe[2] * 0.3f, y + dy + lobe[1] - lobe[2] * 0.3f, lobe[2] * 0.35f),
+                fill(c,
+                     circle(x + lobe[0] - lobe[2] * 0.3f, y + dy + lobe[1] - lobe[2] * 0.3f,
+                            lobe[2] * 0.35f),
                      look.highlight, 0.8f, 3);
         });
     }
@@ -84,7 +87,8 @@ void skyStage(Canvas& c) {
     for (int y = 0; y < c.height(); ++y)
         for (int x = 0; x < c.width(); ++x) {
             const float n = tiledNoise(x / 80.0f, y / 60.0f, 10, 10, 12, 4);
-            c.blend(x, y, mix(rgb(250, 200, 210), rgb(255, 250, 245), n), smoothstep(0.45f, 0.7f, n) * 0.9f);
+            c.blend(x, y, mix(rgb(250, 200, 210), rgb(255, 250, 245), n),
+                    smoothstep(0.45f, 0.7f, n) * 0.9f);
         }
     Rng rng(13);
     for (int i = 0; i < 60; ++i) {
@@ -98,18 +102,24 @@ void blossomStage(Canvas& c) {
     ground(c, rgb(70, 55, 50), rgb(110, 95, 70), 50, 21);
     path(c, rgb(200, 185, 160), 280, 40, 60);
     Rng rng(22);
-    treeCrowns(c, {rgb(200, 110, 140), rgb(255, 180, 205), rgb(255, 235, 240), 30, 50, 34}, rng, 0, 140);
-    treeCrowns(c, {rgb(200, 110, 140), rgb(255, 180, 205), rgb(255, 235, 240), 30, 50, 40}, rng, 420, 800);
+    treeCrowns(c, {rgb(200, 110, 140), rgb(255, 180, 205), rgb(255, 235, 240), 30, 50, 34}, rng, 0,
+               140);
+    treeCrowns(c, {rgb(200, 110, 140), rgb(255, 180, 205), rgb(255, 235, 240), 30, 50, 40}, rng,
+               420, 800);
     for (int i = 0; i < 160; ++i) {
-        const float x = rng.range(0, c.width()), y = rng.range(0, c.height()), a = rng.range(0, kPi);
-        wrapped(c, [&](float dy) { fill(c, ellipse(x, y + dy, 3, 1.8f, a), rgb(255, 200, 215), 0.9f); });
+        const float x = rng.range(0, c.width()), y = rng.range(0, c.height()),
+                    a = rng.range(0, kPi);
+        wrapped(c, [&](float dy) {
+            fill(c, ellipse(x, y + dy, 3, 1.8f, a), rgb(255, 200, 215), 0.9f);
+        });
     }
 }
 
 void sunlitForestStage(Canvas& c) {
     ground(c, rgb(30, 60, 25), rgb(60, 100, 40), 60, 31);
     Rng rng(32);
-    treeCrowns(c, {rgb(30, 80, 30), rgb(70, 140, 50), rgb(170, 220, 90), 35, 60, 70}, rng, -20, 820);
+    treeCrowns(c, {rgb(30, 80, 30), rgb(70, 140, 50), rgb(170, 220, 90), 35, 60, 70}, rng, -20,
+               820);
     // Dapples of sun through the leaves.
     for (int y = 0; y < c.height(); ++y)
         for (int x = 0; x < c.width(); ++x) {
@@ -143,7 +153,9 @@ void shrineStage(Canvas& c) {
         const float y = row * 30.0f;
         const float offset = row % 2 ? 0 : 23;
         for (float x = mid - half - offset; x < mid + half; x += 46)
-            fill(c, intersect(rect(x + 2, y + 2, x + 44, y + 28, 3), rect(mid - half + 2, 0, mid + half - 2, c.height())),
+            fill(c,
+                 intersect(rect(x + 2, y + 2, x + 44, y + 28, 3),
+                           rect(mid - half + 2, 0, mid + half - 2, c.height())),
                  rgb(150, 145, 135));
     }
     for (int i = 0; i < 4; ++i) {
@@ -195,7 +207,8 @@ void paintRunnerSky(Canvas& c, int) {
     auto ridge = [&](float base, float height, int seed, Rgb colour) {
         for (int x = 0; x < c.width(); ++x) {
             const float t = x * 2 * kPi / w;
-            const float top = base - height * (0.5f + 0.3f * std::sin(2 * t + seed) + 0.2f * std::sin(5 * t + seed * 2));
+            const float top = base - height * (0.5f + 0.3f * std::sin(2 * t + seed) +
+                                               0.2f * std::sin(5 * t + seed * 2));
             for (int y = std::max(0, static_cast<int>(top)); y < c.height(); ++y)
                 c.blend(x, y, colour, std::clamp(y + 1 - top, 0.0f, 1.0f));
         }

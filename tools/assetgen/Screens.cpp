@@ -22,10 +22,13 @@ const TextStyle kHeading{44, rgb(250, 225, 170), Align::Centre, 3, rgb(40, 10, 2
 const TextStyle kButton{20, rgb(250, 240, 225), Align::Centre, 1, rgb(30, 10, 20)};
 
 // Text top that centres a line of `size` on the height y.
-float centredTop(float y, int size) { return y - size * 0.55f; }
+float centredTop(float y, int size) {
+    return y - size * 0.55f;
+}
 
 // The label of a menu item whose cursor the game draws at (x, y).
-void itemLabel(Canvas& c, const char* text, float cursorX, float cursorY, const TextStyle& style = kItem) {
+void itemLabel(Canvas& c, const char* text, float cursorX, float cursorY,
+               const TextStyle& style = kItem) {
     label(c, text, cursorX + kLabelGap, centredTop(cursorY + kCursorHalfHeight, style.size), style);
 }
 
@@ -34,7 +37,8 @@ void backdrop(Canvas& c, Rgb top, Rgb bottom, uint32_t seed) {
     verticalGradient(c, {top, bottom});
     for (int y = 0; y < c.height(); ++y)
         for (int x = 0; x < c.width(); ++x)
-            c.blend(x, y, rgb(255, 255, 255), tiledNoise(x / 6.0f, y / 6.0f, 133, 100, seed, 2) * 0.06f);
+            c.blend(x, y, rgb(255, 255, 255),
+                    tiledNoise(x / 6.0f, y / 6.0f, 133, 100, seed, 2) * 0.06f);
     fill(c, edge(rect(14, 14, kW - 14, kH - 14, 10), 2.5f), kGold, 0.9f);
     fill(c, edge(rect(22, 22, kW - 22, kH - 22, 8), 1), kGold, 0.6f);
     // Petals drifting in the corners.
@@ -52,18 +56,25 @@ void button(Canvas& c, float x0, float y0, float x1, float y1, const char* text)
     label(c, text, (x0 + x1) / 2, centredTop((y0 + y1) / 2, kButton.size), kButton);
 }
 
-void backButton(Canvas& c) { button(c, 595, 557, 779, 586, "タイトルへ戻る"); }
+void backButton(Canvas& c) {
+    button(c, 595, 557, 779, 586, "タイトルへ戻る");
+}
 
-void heading(Canvas& c, const char* text, float y) { label(c, text, kW / 2, y, kHeading); }
+void heading(Canvas& c, const char* text, float y) {
+    label(c, text, kW / 2, y, kHeading);
+}
 
 void questionPanel(Canvas& c, const char* question, bool yesNo) {
     fill(c, rect(200, 220, 600, 380, 10), rgb(25, 10, 25), 0.9f);
     fill(c, edge(rect(200, 220, 600, 380, 10), 2), kGold);
-    label(c, question, kW / 2, yesNo ? 250 : centredTop(300, 26), {26, rgb(250, 240, 225), Align::Centre, 2, rgb(30, 10, 20)});
+    label(c, question, kW / 2, yesNo ? 250 : centredTop(300, 26),
+          {26, rgb(250, 240, 225), Align::Centre, 2, rgb(30, 10, 20)});
     if (!yesNo) return;
     // The selector picture (104 x 40) is drawn at x 295 or 428, y 317.
-    label(c, "はい", 295 + 52, centredTop(337, kItem.size), {kItem.size, kItem.colour, Align::Centre, 2, kItem.rimColour});
-    label(c, "いいえ", 428 + 52, centredTop(337, kItem.size), {kItem.size, kItem.colour, Align::Centre, 2, kItem.rimColour});
+    label(c, "はい", 295 + 52, centredTop(337, kItem.size),
+          {kItem.size, kItem.colour, Align::Centre, 2, kItem.rimColour});
+    label(c, "いいえ", 428 + 52, centredTop(337, kItem.size),
+          {kItem.size, kItem.colour, Align::Centre, 2, kItem.rimColour});
 }
 
 }  // namespace
@@ -116,8 +127,10 @@ void paintSettings(Canvas& c, int) {
     label(c, "設定", 120, 40, kHeading);
     // Display mode, with its two choices where the game lays the highlight.
     itemLabel(c, "画面モード", 310, 48);
-    label(c, "全画面", 337.5f, centredTop(101.5f, 19), {19, kItem.colour, Align::Centre, 1, kItem.rimColour});
-    label(c, "ウィンドウ", 468.5f, centredTop(101.5f, 21), {21, kItem.colour, Align::Centre, 1, kItem.rimColour});
+    label(c, "全画面", 337.5f, centredTop(101.5f, 19),
+          {19, kItem.colour, Align::Centre, 1, kItem.rimColour});
+    label(c, "ウィンドウ", 468.5f, centredTop(101.5f, 21),
+          {21, kItem.colour, Align::Centre, 1, kItem.rimColour});
     // Volumes: two slider tracks for the knob (24 x 24) between x 272 and 528.
     itemLabel(c, "音量", 345, 214);
     const struct {
@@ -125,26 +138,32 @@ void paintSettings(Canvas& c, int) {
         float x0, y0, x1, y1, knobY;
     } rows[] = {{"ＢＧＭ", 192, 258, 270, 292, 263}, {"効果音", 185, 323, 270, 358, 331}};
     for (const auto& row : rows) {
-        label(c, row.name, (row.x0 + row.x1) / 2, centredTop((row.y0 + row.y1) / 2, 20), {20, kItem.colour, Align::Centre, 1, kItem.rimColour});
+        label(c, row.name, (row.x0 + row.x1) / 2, centredTop((row.y0 + row.y1) / 2, 20),
+              {20, kItem.colour, Align::Centre, 1, kItem.rimColour});
         const float y = row.knobY + 12;
         fill(c, rect(280, y - 3, 544, y + 3, 3), rgb(10, 5, 10));
         fill(c, edge(rect(280, y - 3, 544, y + 3, 3), 1), kGold, 0.8f);
-        for (int i = 0; i <= 8; ++i) fill(c, rect(283 + i * 32 - 0.5f, y + 6, 283 + i * 32 + 0.5f, y + 10), kGold, 0.7f);
+        for (int i = 0; i <= 8; ++i)
+            fill(c, rect(283 + i * 32 - 0.5f, y + 6, 283 + i * 32 + 0.5f, y + 10), kGold, 0.7f);
     }
     // Text speed: five marks under the marker positions.
     itemLabel(c, "文字速度", 280, 456);
     const float markY = 514;
     fill(c, rect(300, markY - 1.5f, 522, markY + 1.5f), kGold, 0.7f);
-    for (const float x : {292.0f, 345.0f, 399.0f, 453.0f, 506.0f}) fill(c, circle(x + 12, markY, 5), rgb(60, 40, 50));
-    label(c, "遅い", 280, centredTop(markY, 18), {18, kItem.colour, Align::Right, 1, kItem.rimColour});
-    label(c, "速い", 548, centredTop(markY, 18), {18, kItem.colour, Align::Left, 1, kItem.rimColour});
+    for (const float x : {292.0f, 345.0f, 399.0f, 453.0f, 506.0f})
+        fill(c, circle(x + 12, markY, 5), rgb(60, 40, 50));
+    label(c, "遅い", 280, centredTop(markY, 18),
+          {18, kItem.colour, Align::Right, 1, kItem.rimColour});
+    label(c, "速い", 548, centredTop(markY, 18),
+          {18, kItem.colour, Align::Left, 1, kItem.rimColour});
     itemLabel(c, "保存して戻る", 563, 556);
 }
 
 void paintGameOver(Canvas& c, int) {
     verticalGradient(c, {rgb(40, 0, 10), rgb(10, 0, 5), rgb(30, 0, 10)});
     label(c, "GAME OVER", kW / 2, 150, {80, rgb(230, 60, 70), Align::Centre, 3, rgb(20, 0, 5)});
-    label(c, "御札は尽きた……", kW / 2, 255, {26, rgb(240, 200, 200), Align::Centre, 1, rgb(20, 0, 5)});
+    label(c, "御札は尽きた……", kW / 2, 255,
+          {26, rgb(240, 200, 200), Align::Centre, 1, rgb(20, 0, 5)});
     const struct {
         const char* text;
         float x0, y0, x1, y1;
@@ -152,12 +171,14 @@ void paintGameOver(Canvas& c, int) {
                    {"セーブしてタイトルへ", 265, 425, 565, 460},
                    {"タイトルへ戻る", 317, 490, 505, 525}};
     for (const auto& ch : choices)
-        label(c, ch.text, (ch.x0 + ch.x1) / 2, centredTop((ch.y0 + ch.y1) / 2, 24), {24, kItem.colour, Align::Centre, 2, kItem.rimColour});
+        label(c, ch.text, (ch.x0 + ch.x1) / 2, centredTop((ch.y0 + ch.y1) / 2, 24),
+              {24, kItem.colour, Align::Centre, 2, kItem.rimColour});
 }
 
 void paintGalleryPage(Canvas& c, int, int page) {
     backdrop(c, rgb(40, 25, 35), rgb(15, 10, 20), 92 + page);
-    label(c, "イラスト鑑賞", kW / 2, 28, {36, kHeading.colour, Align::Centre, 2, kHeading.rimColour});
+    label(c, "イラスト鑑賞", kW / 2, 28,
+          {36, kHeading.colour, Align::Centre, 2, kHeading.rimColour});
     const float columns[] = {67, 302, 536}, rows[] = {79, 240, 402};
     const int cells = page == 0 ? 9 : 7;
     for (int i = 0; i < cells; ++i) {

@@ -7,7 +7,9 @@ namespace orv::gen {
 
 namespace {
 
-float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+float clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
 
 float segmentDistance(Point p, Point a, Point b, float& t) {
     const float bax = b.x - a.x, bay = b.y - a.y;
@@ -34,7 +36,9 @@ Shape circle(float cx, float cy, float r) {
             [=](float x, float y) { return std::hypot(x - cx, y - cy) - r; }};
 }
 
-Shape ellipse(float cx, float cy, float rx, float ry) { return ellipse(cx, cy, rx, ry, 0); }
+Shape ellipse(float cx, float cy, float rx, float ry) {
+    return ellipse(cx, cy, rx, ry, 0);
+}
 
 Shape ellipse(float cx, float cy, float rx, float ry, float angle) {
     const float c = std::cos(angle), s = std::sin(angle);
@@ -95,15 +99,13 @@ Shape polygon(std::vector<Point> points) {
 
 Shape ring(float cx, float cy, float r, float width) {
     const float outer = r + width / 2;
-    return {cx - outer, cy - outer, cx + outer, cy + outer, [=](float x, float y) {
-                return std::abs(std::hypot(x - cx, y - cy) - r) - width / 2;
-            }};
+    return {cx - outer, cy - outer, cx + outer, cy + outer,
+            [=](float x, float y) { return std::abs(std::hypot(x - cx, y - cy) - r) - width / 2; }};
 }
 
 Shape unite(Shape a, Shape b) {
     return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-            std::max(a.bottom, b.bottom),
-            [da = a.distance, db = b.distance](float x, float y) {
+            std::max(a.bottom, b.bottom), [da = a.distance, db = b.distance](float x, float y) {
                 return std::min(da(x, y), db(x, y));
             }};
 }
@@ -116,8 +118,7 @@ Shape uniteAll(const std::vector<Shape>& shapes) {
 
 Shape intersect(Shape a, Shape b) {
     return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-            std::min(a.bottom, b.bottom),
-            [da = a.distance, db = b.distance](float x, float y) {
+            std::min(a.bottom, b.bottom), [da = a.distance, db = b.distance](float x, float y) {
                 return std::max(da(x, y), db(x, y));
             }};
 }

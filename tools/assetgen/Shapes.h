@@ -24,7 +24,9 @@ Shape ellipse(float cx, float cy, float rx, float ry, float angle);
 Shape rect(float x0, float y0, float x1, float y1, float corner = 0);
 // A stroke from a to b whose radius goes from ra to rb.
 Shape capsule(Point a, Point b, float ra, float rb);
-inline Shape capsule(Point a, Point b, float r) { return capsule(a, b, r, r); }
+inline Shape capsule(Point a, Point b, float r) {
+    return capsule(a, b, r, r);
+}
 Shape polygon(std::vector<Point> points);
 Shape ring(float cx, float cy, float r, float width);
 

@@ -12,7 +12,9 @@ namespace orv::gen {
 namespace {
 
 // Frames of a three-step cycle played 0, 1, 2, 1: the phase runs -1, 0, 1.
-float phase(int step) { return static_cast<float>(step) - 1; }
+float phase(int step) {
+    return static_cast<float>(step) - 1;
+}
 
 Look shrineMaiden() {
     Look look;
@@ -44,7 +46,7 @@ void paintWalker(Canvas& c, int frame, const Look& look, float x, float w) {
         pose.lean = 0.35f;
         pose.stride = phase(frame) * 0.6f;
         pose.armSwing = -phase(frame) * 0.5f;
-        drawFigure(canvas, x, 1, w, c.height() - 2, look, pose);
+        drawFigure(canvas, x, 3, w, c.height() - 4, look, pose);
     });
 }
 
@@ -66,7 +68,8 @@ void paintHeroine(Canvas& c, int frame) {
         pose.stride = t * (fast ? 0.15f : 0.3f);
         pose.armSwing = fast ? 0.4f : 0.15f;
     }
-    facing(c, left, [&](Canvas& canvas) { drawFigure(canvas, 4, 5, 30, 50, shrineMaiden(), pose); });
+    facing(c, left,
+           [&](Canvas& canvas) { drawFigure(canvas, 4, 5, 30, 50, shrineMaiden(), pose); });
 }
 
 void paintFireball(Canvas& c, int frame, Flame flame) {
@@ -167,7 +170,7 @@ void paintRunner(Canvas& c, int frame) {
     pose.stride = frame == 0 ? 0.8f : -0.8f;
     pose.armSwing = frame == 0 ? -0.7f : 0.7f;
     pose.flutter = 0.6f;
-    drawFigure(c, 1, 1, 25, 58, look, pose);
+    drawFigure(c, 1, 7, 25, 52, look, pose);
 }
 
 void paintRoadHole(Canvas& c, int) {
@@ -181,13 +184,17 @@ void paintCrow(Canvas& c, int) {
     const Rgb feather = rgb(30, 30, 45), line = rgb(5, 5, 10);
     const float cx = c.width() / 2.0f, cy = c.height() / 2.0f + 2;
     // Wings up, body, head to the left: it flies toward the runner.
-    fillOutlined(c, polygon({{cx - 4, cy - 2}, {cx + 2, cy - 13}, {cx + 14, cy - 12}, {cx + 6, cy - 1}}), feather, line);
+    fillOutlined(
+        c, polygon({{cx - 4, cy - 2}, {cx + 2, cy - 13}, {cx + 14, cy - 12}, {cx + 6, cy - 1}}),
+        feather, line);
     fillOutlined(c, ellipse(cx + 2, cy + 1, 11, 6), feather, line);
     fillOutlined(c, polygon({{cx + 11, cy}, {cx + 19, cy - 3}, {cx + 19, cy + 5}}), feather, line);
     fillOutlined(c, circle(cx - 9, cy - 2, 5), feather, line);
-    fillOutlined(c, polygon({{cx - 13, cy - 3}, {cx - 19, cy}, {cx - 13, cy + 1}}), rgb(240, 190, 40), line);
+    fillOutlined(c, polygon({{cx - 13, cy - 3}, {cx - 19, cy}, {cx - 13, cy + 1}}),
+                 rgb(240, 190, 40), line);
     fill(c, circle(cx - 10, cy - 3, 1.3f), rgb(255, 60, 40));
-    fillOutlined(c, polygon({{cx - 2, cy}, {cx - 8, cy + 12}, {cx + 6, cy + 3}}), rgb(45, 45, 60), line);
+    fillOutlined(c, polygon({{cx - 2, cy}, {cx - 8, cy + 12}, {cx + 6, cy + 3}}), rgb(45, 45, 60),
+                 line);
 }
 
 }  // namespace orv::gen

@@ -37,12 +37,13 @@ double release(Voice v) {
 // A sum of decaying harmonics, stepped sample by sample with rotations instead of calling sin
 // and exp for every sample.
 class Partials {
-public:
+  public:
     Partials(double hz, int rate, int count, double decayBase, double decayStep, double stretch) {
         for (int h = 1; h <= count; ++h) {
             const double w = kTau * hz * h * (1 + stretch * h * h) / rate;
             if (w >= std::numbers::pi) break;
-            parts_.push_back({0, 1, 1.0 / h, std::cos(w), std::sin(w), std::exp(-(decayBase + h * decayStep) / rate)});
+            parts_.push_back({0, 1, 1.0 / h, std::cos(w), std::sin(w),
+                              std::exp(-(decayBase + h * decayStep) / rate)});
         }
     }
     double next() {
@@ -57,7 +58,7 @@ public:
         return s;
     }
 
-private:
+  private:
     struct Part {
         double sin, cos, amp, cw, sw, fade;
     };
@@ -86,21 +87,26 @@ struct Oscillator {
                     s += 2 * ph - 1;
                 }
                 low += (s / 3 - low) * 0.08;
-                return static_cast<float>(low * envelope(t, hold, 0.25, 0.6) * (1 + 0.03 * std::sin(kTau * 5 * t)));
+                return static_cast<float>(low * envelope(t, hold, 0.25, 0.6) *
+                                          (1 + 0.03 * std::sin(kTau * 5 * t)));
             }
             case Voice::Flute: {
                 const double vib = 1 + 0.006 * std::sin(kTau * 5.5 * t) * std::min(1.0, t * 2);
                 const double q = p * vib;
                 const double breath = (noise.unit() - 0.5) * 0.04;
-                return static_cast<float>((std::sin(q) + 0.25 * std::sin(2 * q) + breath) * envelope(t, hold, 0.04, 0.12) * 0.8);
+                return static_cast<float>((std::sin(q) + 0.25 * std::sin(2 * q) + breath) *
+                                          envelope(t, hold, 0.04, 0.12) * 0.8);
             }
             case Voice::Bell: {
                 const double mod = std::sin(p * 3.5) * 2.2 * std::exp(-t * 3);
-                return static_cast<float>(std::sin(p + mod) * std::exp(-t * 2.2) * envelope(t, hold, 0.002, 0.9));
+                return static_cast<float>(std::sin(p + mod) * std::exp(-t * 2.2) *
+                                          envelope(t, hold, 0.002, 0.9));
             }
             case Voice::Bass: {
                 const double tri = 2 * std::abs(2 * std::fmod(hz * t, 1.0) - 1) - 1;
-                return static_cast<float>((tri * 0.8 + std::sin(p) * 0.5) * envelope(t, hold, 0.005, 0.08) * (0.6 + 0.4 * std::exp(-t * 4)));
+                return static_cast<float>((tri * 0.8 + std::sin(p) * 0.5) *
+                                          envelope(t, hold, 0.005, 0.08) *
+                                          (0.6 + 0.4 * std::exp(-t * 4)));
             }
             case Voice::Square: {
                 const double sq = std::fmod(hz * t, 1.0) < 0.5 ? 1 : -1;
@@ -114,7 +120,8 @@ struct Oscillator {
             case Voice::Snare: {
                 const double n = noise.unit() * 2 - 1;
                 band += (n - band) * 0.5;
-                return static_cast<float>((band * 0.8 + std::sin(kTau * 190 * t) * 0.4) * std::exp(-t * 22));
+                return static_cast<float>((band * 0.8 + std::sin(kTau * 190 * t) * 0.4) *
+                                          std::exp(-t * 22));
             }
             case Voice::Hat: {
                 const double n = noise.unit() * 2 - 1;
@@ -125,7 +132,8 @@ struct Oscillator {
             case Voice::Taiko: {
                 const double phase = kTau * (70 * t + 60 * (1 - std::exp(-t * 18)) / 18);
                 const double n = noise.unit() * 2 - 1;
-                return static_cast<float>((std::sin(phase) + n * 0.25 * std::exp(-t * 40)) * std::exp(-t * 6));
+                return static_cast<float>((std::sin(phase) + n * 0.25 * std::exp(-t * 40)) *
+                                          std::exp(-t * 6));
             }
         }
         return 0;
@@ -134,7 +142,9 @@ struct Oscillator {
 
 }  // namespace
 
-double midiHz(double midiNote) { return 440 * std::pow(2.0, (midiNote - 69) / 12); }
+double midiHz(double midiNote) {
+    return 440 * std::pow(2.0, (midiNote - 69) / 12);
+}
 
 Track::Track(int rate, double seconds, bool looping)
     : rate_(rate), looping_(looping), samples_(static_cast<size_t>(rate * seconds)) {}
@@ -143,8 +153,8 @@ void Track::note(Voice voice, double hz, double start, double hold, float gain, 
     const bool piano = voice == Voice::Piano;
     const bool plucked = piano || voice == Voice::Pluck;
     Oscillator osc{voice, hz, Rng(seed),
-                   Partials(hz, rate_, plucked ? (piano ? 6 : 5) : 0, piano ? 1.5 : 3, piano ? 1.2 : 3.5,
-                            piano ? 0.0004 : 0)};
+                   Partials(hz, rate_, plucked ? (piano ? 6 : 5) : 0, piano ? 1.5 : 3,
+                            piano ? 1.2 : 3.5, piano ? 0.0004 : 0)};
     const double length = hold + release(voice);
     const size_t first = static_cast<size_t>(start * rate_);
     const size_t count = static_cast<size_t>(length * rate_);

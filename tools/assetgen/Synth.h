@@ -12,7 +12,7 @@ enum class Voice { Piano, Pluck, Strings, Flute, Bell, Bass, Square, Kick, Snare
 // A mono sound being built; notes that run past the end wrap to the start, so a tune loops
 // without a seam when `looping` is set.
 class Track {
-public:
+  public:
     Track(int rate, double seconds, bool looping);
 
     int rate() const { return rate_; }
@@ -25,7 +25,7 @@ public:
     // Scales the whole track so its loudest sample is `peak`.
     std::vector<float> finished(float peak) const;
 
-private:
+  private:
     int rate_;
     bool looping_;
     std::vector<float> samples_;

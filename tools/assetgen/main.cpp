@@ -48,13 +48,11 @@ int main(int argc, char** argv) {
     auto work = [&] {
         for (size_t j = nextJob++; j < jobs; j = nextJob++) {
             bool ok;
-            auto t0 = std::chrono::steady_clock::now();
             if (j < sounds.size())
                 ok = writeSound(root, sounds[j]);
             else
                 ok = writePicture(root, pictures[j - sounds.size()]);
             if (!ok) ++failures;
-            std::fprintf(stderr, "TIMING %zu %.3f\n", j, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
         }
     };
     std::thread helper(work);
