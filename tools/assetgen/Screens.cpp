@@ -162,8 +162,7 @@ void paintSettings(Canvas& c, int) {
 void paintGameOver(Canvas& c, int) {
     verticalGradient(c, {rgb(40, 0, 10), rgb(10, 0, 5), rgb(30, 0, 10)});
     label(c, "GAME OVER", kW / 2, 150, {80, rgb(230, 60, 70), Align::Centre, 3, rgb(20, 0, 5)});
-    label(c, "御札は尽きた……", kW / 2, 255,
-          {26, rgb(240, 200, 200), Align::Centre, 1, rgb(20, 0, 5)});
+    label(c, "力尽きた……", kW / 2, 255, {26, rgb(240, 200, 200), Align::Centre, 1, rgb(20, 0, 5)});
     const struct {
         const char* text;
         float x0, y0, x1, y1;
