@@ -1,6 +1,8 @@
 #include "boss/BossBattle.h"
 
+#include "boss/FifthBoss.h"
 #include "boss/FirstBoss.h"
+#include "boss/FourthBoss.h"
 #include "boss/SecondBoss.h"
 #include "boss/ThirdBoss.h"
 #include "stage/BulletPool.h"
@@ -21,9 +23,7 @@ constexpr BossStart kBossStarts[] = {
 using BossScript = void (*)(GameState& g, Platform& platform);
 
 constexpr BossScript kBossScripts[] = {
-    runFirstBoss, runSecondBoss, runThirdBoss,
-    nullptr,  // fourth boss
-    nullptr,  // fifth boss
+    runFirstBoss, runSecondBoss, runThirdBoss, runFourthBoss, runFifthBoss,
 };
 
 constexpr int kBossCount = 5;

@@ -2,16 +2,15 @@
 
 #include <cmath>
 
+#include "boss/BossBulletPass.h"
 #include "boss/FourthBossBullets.h"
-#include "boss/PendingShared.h"
 
 namespace orv {
 
 namespace {
 
-// Bullets of the fifth boss leave play at these bounds, on either axis.
-constexpr double kFieldLow = -600;
-constexpr double kFieldHigh = 900;
+// The fifth boss's bullets leave play nearer the screen than the others'.
+constexpr RemovalBounds kRemovalBounds{-600, 900};
 constexpr double kDrift = 0.03;
 
 void pointAlongDirection(Bullet& b) {
@@ -106,36 +105,31 @@ BulletLook mazeBullet(const GameState& g, Bullet& b) {
     return {g.bulletImages[1], 1.0, b.angle};
 }
 
+void moveAndDraw(GameState& g, Platform& platform, Bullet& b, int slot) {
+    const bool evenSlot = slot % 2 == 0;
+    switch (b.kind) {
+        case 1:
+            drawAndMoveBullet(platform, b, fanBullet(g, b, evenSlot));
+            break;
+        case 2:
+            drawAndMoveBullet(platform, b, ringBullet(g, b));
+            break;
+        case 3:
+            drawAndMoveBullet(platform, b, curtainBullet(g, b, evenSlot));
+            break;
+        case 4:
+            drawAndMoveBullet(platform, b, pixelBullet(g, b));
+            break;
+        case 5:
+            drawAndMoveBullet(platform, b, mazeBullet(g, b));
+            break;
+    }
+}
+
 }  // namespace
 
 void runFifthBossBullets(GameState& g, Platform& platform) {
-    BulletPool& pool = g.bossBullets;
-    for (int32_t s = 0; s < pool.liveEnd; ++s) {
-        Bullet& b = pool.slots[s];
-        if (b.active != 1) continue;
-        const bool evenSlot = s % 2 == 0;
-        switch (b.kind) {
-            case 1:
-                drawAndMoveBossBullet(platform, b, fanBullet(g, b, evenSlot));
-                break;
-            case 2:
-                drawAndMoveBossBullet(platform, b, ringBullet(g, b));
-                break;
-            case 3:
-                drawAndMoveBossBullet(platform, b, curtainBullet(g, b, evenSlot));
-                break;
-            case 4:
-                drawAndMoveBossBullet(platform, b, pixelBullet(g, b));
-                break;
-            case 5:
-                drawAndMoveBossBullet(platform, b, mazeBullet(g, b));
-                break;
-            default:
-                break;
-        }
-        removeIfOutside(b, kFieldLow, kFieldHigh);
-        b.age += 1;
-    }
+    runBulletPass(g, platform, moveAndDraw, kRemovalBounds);
 }
 
 }  // namespace orv

@@ -1,12 +1,14 @@
 #include "boss/FourthBoss.h"
 
+#include "boss/BossBulletPass.h"
+#include "boss/BossHitTests.h"
 #include "boss/FourthBossBullets.h"
 #include "boss/FourthBossMovement.h"
 #include "boss/FourthBossRope.h"
 #include "boss/FourthBossSnakes.h"
 #include "boss/FourthBossStone.h"
 #include "boss/FourthBossVolleys.h"
-#include "boss/PendingShared.h"
+#include "stage/Player.h"
 
 namespace orv {
 
@@ -21,20 +23,29 @@ constexpr RouteRow kRouteRows[] = {
     velocity(1700, 1799, 0, 3), velocity(1800, 1899, 0, -6), velocity(1900, 1999, -3, 3),
     velocity(2000, 2099, 6, 0), velocity(2100, 2199, -3, 3), homing(2200, 2399, 3),
 };
-constexpr VelocityRoute kRoute{kRouteRows, 2400, 350};
+constexpr VelocityRoute kRoute{kRouteRows, {2400, 350}};
 
 // Head, chest, belly, then the left and right sleeves and skirt; the first holds the shot test.
 constexpr BodyCircle kBody[] = {
-    {-5, -95, 27}, {-5, -40, 45}, {0, 8, 35},   {-28, 35, 22}, {-40, 60, 18},
-    {-30, 85, 18}, {23, 35, 22},  {35, 60, 18}, {30, 85, 18},
+    {-5, -95, 27 * 27}, {-5, -40, 45 * 45}, {0, 8, 35 * 35},
+    {-28, 35, 22 * 22}, {-40, 60, 18 * 18}, {-30, 85, 18 * 18},
+    {23, 35, 22 * 22},  {35, 60, 18 * 18},  {30, 85, 18 * 18},
 };
-constexpr double kStoneRadius = 25;
+constexpr double kStoneRadiusSquared = 25 * 25;
 
+// Only the first body circle takes the heroine's shots.
+bool shotHitsHead(const GameState& g, int x, int y, bool) {
+    return bodyContains(g, std::span(kBody, 1), x, y);
+}
+
+// Each test that holds costs a heart, so several can land in one frame; the body and the stone
+// form one chain that costs one at most.
 void hitTestsAgainstPlayer(GameState& g, Platform& platform) {
     if (g.invulnerableFrames != 0) return;
-    // The body and the stone form one chain: at most one hit.
-    if (!bodyHitsPlayer(g, platform, kBody)) {
-        hitPlayerWithin(g, platform, g.stone.x, g.stone.y, kStoneRadius);
+    const Point centre = heroineCentre(g);
+    if (bodyContains(g, kBody, centre.x, centre.y) ||
+        insideCircle(centre.x, centre.y, g.stone.x, g.stone.y, kStoneRadiusSquared)) {
+        applyPlayerHit(g, platform);
     }
     ropeHitsPlayer(g, platform);
     snakesHitPlayer(g, platform);
@@ -44,15 +55,15 @@ void hitTestsAgainstPlayer(GameState& g, Platform& platform) {
 }  // namespace
 
 void runFourthBoss(GameState& g, Platform& platform) {
-    moveAlongRoute(g, kRoute);
+    const int32_t t = moveAlongRoute(g, kRoute);
     layOutRope(g, platform);
     swingStone(g, platform);
-    runFourthBossSpawners(g, platform);
+    runFourthBossSpawners(g, platform, t);
     runFourthBossBullets(g, platform);
     spawnSnakes(g);
     moveSnakes(g, platform);
     hitTestsAgainstPlayer(g, platform);
-    if (g.bossScale.isOne() && g.bossActive == 1) shotsHitBody(g, kBody[0]);
+    runShotTest(g, shotHitsHead);
 }
 
 }  // namespace orv

@@ -3,16 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "boss/PendingShared.h"
+#include "boss/BossBulletPass.h"
 
 namespace orv {
 
 namespace {
 
 constexpr int32_t kFlashEndAge = 24;
-// Bullets of the fourth boss leave play at these bounds, on either axis.
-constexpr double kFieldLow = -1200;
-constexpr double kFieldHigh = 1800;
 
 // Kind 1, the ring around the heroine: flashes, waits, and at age 50 flies off along its second
 // direction at 2 pixels a frame, the horizontal part mirrored.
@@ -70,6 +67,23 @@ BulletLook fallingRowBullet(const GameState& g, Bullet& b) {
     return {b.shownImage, b.scale, -90.0};
 }
 
+void moveAndDraw(GameState& g, Platform& platform, Bullet& b, int) {
+    switch (b.kind) {
+        case 1:
+            drawAndMoveBullet(platform, b, ringBullet(g, b));
+            break;
+        case 2:
+            drawAndMoveBullet(platform, b, spiralBullet(g, b));
+            break;
+        case 3:
+            drawAndMoveBullet(platform, b, spinningBullet(g, b));
+            break;
+        case 4:
+            drawAndMoveBullet(platform, b, fallingRowBullet(g, b));
+            break;
+    }
+}
+
 }  // namespace
 
 void showSpawnFlash(const GameState& g, Bullet& b, int32_t growFromAge) {
@@ -85,38 +99,14 @@ void showSpawnFlash(const GameState& g, Bullet& b, int32_t growFromAge) {
     }
 }
 
-void drawAndMoveBossBullet(Platform& platform, Bullet& b, const BulletLook& look) {
+void drawAndMoveBullet(Platform& platform, Bullet& b, const BulletLook& look) {
     platform.setBlend(BLEND_ADD, 255);
-    platform.drawRotated(static_cast<int>(b.x), static_cast<int>(b.y), look.scale, look.angle,
-                         look.image, true, false);
-    b.x += b.stepX;
-    b.y += b.stepY;
+    drawBossBullet(platform, b, look.image, look.angle, look.scale);
+    moveBullet(b);
 }
 
 void runFourthBossBullets(GameState& g, Platform& platform) {
-    BulletPool& pool = g.bossBullets;
-    for (int32_t s = 0; s < pool.liveEnd; ++s) {
-        Bullet& b = pool.slots[s];
-        if (b.active != 1) continue;
-        switch (b.kind) {
-            case 1:
-                drawAndMoveBossBullet(platform, b, ringBullet(g, b));
-                break;
-            case 2:
-                drawAndMoveBossBullet(platform, b, spiralBullet(g, b));
-                break;
-            case 3:
-                drawAndMoveBossBullet(platform, b, spinningBullet(g, b));
-                break;
-            case 4:
-                drawAndMoveBossBullet(platform, b, fallingRowBullet(g, b));
-                break;
-            default:
-                break;
-        }
-        removeIfOutside(b, kFieldLow, kFieldHigh);
-        b.age += 1;
-    }
+    runBulletPass(g, platform, moveAndDraw);
 }
 
 }  // namespace orv

@@ -19,11 +19,12 @@ struct BulletLook {
 // frame through age 24.
 void showSpawnFlash(const GameState& g, Bullet& b, int32_t growFromAge);
 
-// Draws a boss bullet additively as it looks this frame, then moves it by its step.
-void drawAndMoveBossBullet(Platform& platform, Bullet& b, const BulletLook& look);
+// Draws a bullet of the fourth or fifth boss additively as it looks this frame, then moves it by
+// its step.
+void drawAndMoveBullet(Platform& platform, Bullet& b, const BulletLook& look);
 
-// Moves and draws every live bullet of the fourth boss by its kind, then retires those that
-// left the wide field and ages every live slot.
+// The bullet pass of the fourth boss: each live bullet by its kind, then the removal test and
+// the age step.
 void runFourthBossBullets(GameState& g, Platform& platform);
 
 }  // namespace orv

@@ -18,7 +18,7 @@ void homeOnCentre(GameState& g, double speed) {
     if (g.bossX > 298 && g.bossX < 302) g.bossStepX = 0;
 }
 
-void moveAlongRoute(GameState& g, const VelocityRoute& route) {
+int32_t moveAlongRoute(GameState& g, const VelocityRoute& route) {
     const int32_t t = g.bossTimer;
     for (const RouteRow& row : route.rows) {
         if (t < row.first || t > row.last) continue;
@@ -30,10 +30,10 @@ void moveAlongRoute(GameState& g, const VelocityRoute& route) {
         }
         break;
     }
-    if (t == route.loopAt) g.bossTimer = route.loopTo;
+    if (t == route.loop.end) g.bossTimer = route.loop.start;
     g.bossX += g.bossStepX;
     g.bossY += g.bossStepY;
-    g.bossTimer += 1;
+    return ++g.bossTimer;
 }
 
 }  // namespace orv

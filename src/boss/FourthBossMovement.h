@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 
+#include "boss/BossTimeline.h"
 #include "shell/GameState.h"
 
 namespace orv {
@@ -23,17 +24,18 @@ constexpr RouteRow homing(int32_t first, int32_t last, double speed) {
 }
 
 // The route of the fourth and fifth bosses: a velocity per stretch of the timeline; timer values
-// no row covers keep the last velocity. At loopAt the timer goes back to loopTo.
+// no row covers keep the last velocity.
 struct VelocityRoute {
     std::span<const RouteRow> rows;
-    int32_t loopAt, loopTo;
+    TimelineLoop loop;
 };
 
 // Steers toward (300, 200) at `speed` per axis, coming to rest within 2 pixels of it.
 void homeOnCentre(GameState& g, double speed);
 
 // The movement step of a frame: the row for the current timer sets the velocity (or the timer
-// loops), the velocity moves the boss, and the timer advances by one.
-void moveAlongRoute(GameState& g, const VelocityRoute& route);
+// loops), the velocity moves the boss, and the timer advances by one. Returns the stepped timer,
+// which the rest of the frame reads.
+int32_t moveAlongRoute(GameState& g, const VelocityRoute& route);
 
 }  // namespace orv

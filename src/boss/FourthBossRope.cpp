@@ -3,18 +3,15 @@
 #include <cmath>
 #include <numbers>
 
-#include "boss/PendingShared.h"
+#include "boss/BossHitTests.h"
+#include "stage/Player.h"
 
 namespace orv {
 
 namespace {
 
 constexpr int kRopeSegments = 50;
-constexpr double kRopeHitRadius = 9;
-
-struct Point {
-    double x, y;
-};
+constexpr double kRopeHitRadiusSquared = 9 * 9;
 
 Point bezier(Point p0, Point p1, Point p2, Point p3, double u) {
     const double v = 1 - u;
@@ -60,7 +57,9 @@ void layOutRope(GameState& g, Platform& platform) {
 
 void ropeHitsPlayer(GameState& g, Platform& platform) {
     for (int j = 1; j <= kRopeSegments; ++j) {
-        hitPlayerWithin(g, platform, g.rope[j].x, g.rope[j].y, kRopeHitRadius);
+        if (heroineWithin(g, g.rope[j].x, g.rope[j].y, kRopeHitRadiusSquared)) {
+            applyPlayerHit(g, platform);
+        }
     }
 }
 

@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "boss/PendingShared.h"
+#include "boss/BossHitTests.h"
+#include "stage/Player.h"
 
 namespace orv {
 
@@ -12,7 +13,7 @@ constexpr int kSnakeGroups = 5;
 constexpr int kSnakesPerGroup = 6;
 constexpr int kSegments = 60;
 constexpr double kSnakeSpeed = 5;
-constexpr double kSegmentHitRadius = 7;
+constexpr double kSegmentHitRadiusSquared = 7 * 7;
 constexpr int32_t kRelaunchCountdown = 200;
 // A snake homes on the heroine until it is this old.
 constexpr int32_t kHomingAge = 60;
@@ -82,8 +83,9 @@ void moveSnakes(GameState& g, Platform& platform) {
                 if (!segment.active) continue;
                 if (l == 0) {
                     if (head.age <= kHomingAge) {
-                        segment.dirX = g.playerX + 19 - segment.x;
-                        segment.dirY = g.playerY + 28 - segment.y;
+                        const Point target = heroineCentre(g);
+                        segment.dirX = target.x - segment.x;
+                        segment.dirY = target.y - segment.y;
                     }
                 } else {
                     segment.dirX = snake[l - 1].x - segment.x;
@@ -113,7 +115,9 @@ void snakesHitPlayer(GameState& g, Platform& platform) {
     for (auto& group : g.snakes) {
         for (auto& snake : group) {
             for (const Bullet& segment : snake) {
-                hitPlayerWithin(g, platform, segment.x, segment.y, kSegmentHitRadius);
+                if (heroineWithin(g, segment.x, segment.y, kSegmentHitRadiusSquared)) {
+                    applyPlayerHit(g, platform);
+                }
             }
         }
     }

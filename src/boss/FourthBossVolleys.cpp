@@ -3,33 +3,35 @@
 #include <cmath>
 #include <numbers>
 
-#include "boss/PendingShared.h"
+#include "boss/BossHitTests.h"
+#include "boss/BossTimeline.h"
 
 namespace orv {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+using std::numbers::pi;
 
 enum FourthBossKind : int32_t { RING = 1, SPIRAL = 2, SPINNING = 3, FALLING_ROW = 4 };
 
-// A: 32 bullets on a circle of radius 150 around the heroine; even slots later fly off
-// clockwise of their spoke, odd slots anticlockwise.
-void ringAroundHeroine(GameState& g, Platform& platform) {
+// A: 32 bullets on a circle of radius 150 around the heroine; bullets in even slots later fly
+// off clockwise of their spoke, those in odd slots anticlockwise.
+void ringAroundHeroine(GameState& g, Platform& platform, int32_t) {
     constexpr int kMembers = 32;
     constexpr double kRadius = 150;
+    BossVolley volley(g, platform);
     g.bossColour = platform.random(2);
+    const Point centre = heroineCentre(g);
     for (int j = 0; j < kMembers; ++j) {
-        const double a = 2 * kPi * j / kMembers;
-        g.bossBullets.slots[j].angle = a;
-        const int32_t slot = takeSlotForBullet(g, platform);
+        const double a = volley.stageAngle(j, 2 * pi * j / kMembers);
+        const int32_t slot = placeFreshBullet(g, volley);
         if (slot < 0) continue;
-        Bullet& b = startBullet(g, slot);
+        Bullet& b = g.bossBullets.slots[slot];
         b.dirX = std::cos(a);
         b.dirY = std::sin(a);
-        b.x = g.playerX + 19 + kRadius * b.dirX;
-        b.y = g.playerY + 28 + kRadius * b.dirY;
-        const double turn = slot % 2 == 0 ? a + kPi / 2 : a - kPi / 2;
+        b.x = centre.x + kRadius * b.dirX;
+        b.y = centre.y + kRadius * b.dirY;
+        const double turn = slot % 2 == 0 ? a + pi / 2 : a - pi / 2;
         b.turnX = std::cos(turn);
         b.turnY = std::sin(turn);
         b.image = g.bossColour + 1;
@@ -37,49 +39,43 @@ void ringAroundHeroine(GameState& g, Platform& platform) {
     }
 }
 
-// B1, B2, C: 16 bullets from the boss, the whole ring turned by 0.01 radian per timer step.
-void spiral(GameState& g, Platform& platform, double turnPerStep, int32_t kind) {
+// B1, B2, C: 16 bullets from the boss, the ring turned by `turnPerStep` radians per timer step.
+void spiral(GameState& g, Platform& platform, int32_t t, double turnPerStep, int32_t kind) {
     constexpr int kMembers = 16;
+    BossVolley volley(g, platform);
     for (int j = 0; j < kMembers; ++j) {
-        g.bossBullets.slots[j].angle = 2 * kPi * j / kMembers + turnPerStep * g.bossTimer;
-        const int32_t slot = takeSlotForBullet(g, platform);
+        volley.stageAngle(j, 2 * pi * j / kMembers + turnPerStep * t);
+        const int32_t slot = placeFreshBullet(g, volley);
         if (slot < 0) continue;
-        Bullet& b = startBullet(g, slot);
         aimFromSlot(g, j, slot);
-        b.kind = kind;
+        g.bossBullets.slots[slot].kind = kind;
     }
 }
 
-void clockwiseSpiral(GameState& g, Platform& platform) {
-    spiral(g, platform, 0.01, SPIRAL);
+void clockwiseSpiral(GameState& g, Platform& platform, int32_t t) {
+    spiral(g, platform, t, 0.01, SPIRAL);
 }
-void anticlockwiseSpiral(GameState& g, Platform& platform) {
-    spiral(g, platform, -0.01, SPIRAL);
+void anticlockwiseSpiral(GameState& g, Platform& platform, int32_t t) {
+    spiral(g, platform, t, -0.01, SPIRAL);
 }
-void spinningSpiral(GameState& g, Platform& platform) {
-    spiral(g, platform, -0.01, SPINNING);
+void spinningSpiral(GameState& g, Platform& platform, int32_t t) {
+    spiral(g, platform, t, -0.01, SPINNING);
 }
 
 // D: a row of 25 bullets along the top, 22 pixels apart, each with its own fall speed.
-void fallingRow(GameState& g, Platform& platform) {
+void fallingRow(GameState& g, Platform& platform, int32_t) {
     constexpr int kMembers = 25;
+    BossVolley volley(g, platform);
     for (int j = 0; j < kMembers; ++j) {
-        const int32_t slot = takeSlotForBullet(g, platform);
+        const int32_t slot = placeFreshBullet(g, volley);
         if (slot < 0) continue;
-        Bullet& b = startBullet(g, slot);
+        Bullet& b = g.bossBullets.slots[slot];
         b.x = 22 * j;
         b.y = 30;
         b.image = platform.random(2);
         b.kind = FALLING_ROW;
     }
 }
-
-struct Spawner {
-    int32_t first, last;
-    int cooldownSlot;
-    int32_t reload;
-    void (*volley)(GameState&, Platform&);
-};
 
 constexpr Spawner kSpawners[] = {
     {300, 599, 0, 80, ringAroundHeroine},     // A
@@ -91,25 +87,17 @@ constexpr Spawner kSpawners[] = {
 
 }  // namespace
 
-int32_t takeSlotForBullet(GameState& g, Platform& platform) {
-    const int32_t slot = placeBossBullet(g);
-    if (slot >= 0) platform.playSound(g.seHandles[SE_BOSS_FIRE], PlayType::Once);
-    return slot;
-}
-
-Bullet& startBullet(GameState& g, int32_t slot) {
+int32_t placeFreshBullet(GameState& g, BossVolley& volley) {
+    const int32_t slot = volley.place();
+    if (slot < 0) return -1;
     Bullet& b = g.bossBullets.slots[slot];
     b.age = 0;
     b.active = 1;
-    return b;
+    return slot;
 }
 
-void runFourthBossSpawners(GameState& g, Platform& platform) {
-    for (const Spawner& spawner : kSpawners) {
-        if (spawnerFires(g, spawner.first, spawner.last, spawner.cooldownSlot, spawner.reload)) {
-            spawner.volley(g, platform);
-        }
-    }
+void runFourthBossSpawners(GameState& g, Platform& platform, int32_t t) {
+    runSpawners(g, platform, kSpawners, t);
 }
 
 }  // namespace orv
