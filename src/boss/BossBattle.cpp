@@ -11,28 +11,32 @@ namespace orv {
 
 namespace {
 
+constexpr int kBossCount = 5;
+
 struct BossStart {
     double x, y;
     int32_t hp;
 };
 
-constexpr BossStart kBossStarts[] = {
+constexpr BossStart kBossStarts[kBossCount] = {
     {250, -200, 1040}, {250, -200, 1040}, {250, -150, 1040}, {250, -200, 1040}, {250, -200, 2080},
 };
 
 using BossScript = void (*)(GameState& g, Platform& platform);
 
-constexpr BossScript kBossScripts[] = {
+constexpr BossScript kBossScripts[kBossCount] = {
     runFirstBoss, runSecondBoss, runThirdBoss, runFourthBoss, runFifthBoss,
 };
 
-constexpr int kBossCount = 5;
 constexpr int kFirstGaugeSteps = 1040;
 constexpr int kExplosionFrames = 40;
 
+bool knownBoss(int32_t bossIndex) { return bossIndex >= 0 && bossIndex < kBossCount; }
+
 void drawBoss(GameState& g, Platform& platform) {
     g.bossFrame = g.frameCounter % 30 / 10;
-    g.bossSprite = g.bossImages[g.bossIndex * 3 + g.bossFrame];
+    g.bossSprite = knownBoss(g.bossIndex) ? g.bossImages[g.bossIndex * 3 + g.bossFrame]
+                                          : kInvalidHandle;
     if (g.bossFlash == 1) {
         platform.setBlend(BLEND_ADD, 255);
         --g.bossFlash;
@@ -71,7 +75,7 @@ void enterBossBattle(GameState& g, int bossIndex) {
     g.savedStageFrame = 0;
     g.bossActive = 1;
     g.playMode = PLAY_DIALOGUE;
-    const BossStart& start = kBossStarts[bossIndex >= 0 && bossIndex < kBossCount ? bossIndex : 0];
+    const BossStart& start = kBossStarts[knownBoss(bossIndex) ? bossIndex : 0];
     g.bossX = start.x;
     g.bossY = start.y;
     g.bossHp = start.hp;
@@ -84,7 +88,7 @@ void enterBossBattle(GameState& g, int bossIndex) {
 void runBossBattle(GameState& g, Platform& platform) {
     if (g.bossActive != 1) return;
     drawBoss(g, platform);
-    if (g.bossIndex >= 0 && g.bossIndex < kBossCount && kBossScripts[g.bossIndex]) {
+    if (knownBoss(g.bossIndex) && kBossScripts[g.bossIndex]) {
         kBossScripts[g.bossIndex](g, platform);
     }
     drawBossGauge(g, platform);
