@@ -87,6 +87,19 @@ TEST_F(BossBattle, NothingRunsWhileNoBattleIsActive) {
     EXPECT_EQ(g.bossTimer, 1250);
 }
 
+TEST_F(BossBattle, AnUnknownBossRunsNoScriptButTheGaugeAndDefeatTest) {
+    enter(7);
+    g.bossHp = 3;
+    frame();
+    EXPECT_EQ(g.bossTimer, 0);
+    EXPECT_EQ(g.bossY, -200);
+    EXPECT_EQ(drawsOf("chara\\hp.bmp").size(), 3u);
+    g.bossHp = 0;
+    frame();
+    EXPECT_EQ(g.bossActive, 0);
+    EXPECT_EQ(g.playMode, PLAY_DIALOGUE);
+}
+
 TEST_F(BossBattle, SpriteFrameFollowsTheFrameCounter) {
     enterQuietFirstBoss();
     const int cases[][2] = {{0, 0}, {9, 0}, {10, 1}, {19, 1}, {20, 2}, {29, 2}, {30, 0}, {65, 0}};

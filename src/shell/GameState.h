@@ -101,14 +101,9 @@ struct Bullet {
 // A pool of bullet slots. New bullets take the lowest slot whose `active` is not 1.
 // `liveEnd` is one past the highest slot that may be live: every slot from `liveEnd` on has
 // `active` 0, so passes over live bullets stop there instead of visiting all 9000 slots.
-// Every slot from `restFrom` (never below `liveEnd`) on counts as holding age 0 and imageHandle
-// `restImage`, whatever it stores: the enemies' preparation of free slots writes those two values
-// there lazily, when the slot is next taken (src/stage/BulletPool.h).
 struct BulletPool {
     Bullet slots[kBulletPoolSize];
     int32_t liveEnd;
-    int32_t restFrom;
-    ImageHandle restImage;
 };
 
 struct Enemy {

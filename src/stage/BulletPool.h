@@ -4,22 +4,18 @@
 
 namespace orv {
 
-// Helpers over a BulletPool that keep `liveEnd` and the prepared rest of the pool right, so that
-// every pass can stop at `liveEnd` and still give the results of a scan over all 9000 slots.
+// Helpers over a BulletPool that keep `liveEnd` right, so that every pass can stop there and
+// still give the results of a scan over all 9000 slots.
 //
 // A slot becomes live only through findFreeSlot + claimSlot, and findFreeSlot never returns a
-// slot above `liveEnd`: the pool therefore grows one slot at a time at its end.
+// slot above `liveEnd`: the live range grows one slot at a time at its end.
 
 // The lowest slot from `from` on whose `active` is not 1, or -1 when the pool is full. A volley
 // may start each search after its previous find, since no slot is freed while it places bullets.
 int findFreeSlot(const BulletPool& pool, int from = 0);
 
-// Call on the slot findFreeSlot gave, before making it live. A slot taken from the prepared rest
-// receives the age and picture the preparation gave it.
+// Call on the slot findFreeSlot gave, before making it live.
 void claimSlot(BulletPool& pool, int slot);
-
-// age := 0 in every free slot and, given a picture, imageHandle := that picture.
-void prepareFreeSlots(BulletPool& pool, const ImageHandle* image);
 
 // active := 0 in every slot (talisman bomb, stage restart); every other field is kept.
 void freeAllSlots(BulletPool& pool);

@@ -8,20 +8,8 @@
 namespace orv {
 namespace {
 
-constexpr int kBulletImageCount = 10;
-
 bool outsideBulletBounds(const Bullet& b) {
     return b.x <= -200 || b.x >= 800 || b.y <= -200 || b.y >= 800;
-}
-
-// A new bullet starts with age 0 and its enemy's picture.
-void prepareReadyPools(GameState& g) {
-    for (int i = 0; i < kEnemySlots; ++i) {
-        const Enemy& enemy = g.enemies[i];
-        if (!isReady(enemy)) continue;
-        const bool known = enemy.bulletImage >= 0 && enemy.bulletImage < kBulletImageCount;
-        prepareFreeSlots(g.enemyBullets[i], known ? &g.bulletImages[enemy.bulletImage] : nullptr);
-    }
 }
 
 void fireDueVolleys(GameState& g, Platform& platform) {
@@ -56,7 +44,7 @@ void moveBullets(GameState& g, Platform& platform) {
 }  // namespace
 
 void runEnemyBullets(GameState& g, Platform& platform) {
-    prepareReadyPools(g);
+    prepareFreeSlots(g);
     fireDueVolleys(g, platform);
     moveBullets(g, platform);
 }

@@ -112,8 +112,7 @@ void drawScorePanel(const GameState& g, Platform& platform) {
     const int lastPlaceX = kFirstPlaceX + kPlaceWidth * (kDigitPlaces - 1);
     int rest = g.score;
     for (int j = 0; j < digits; ++j, rest /= 10) {
-        platform.drawImage(lastPlaceX - kPlaceWidth * j, kDigitsY, g.numberImages[rest % 10],
-                           true);
+        platform.drawImage(lastPlaceX - kPlaceWidth * j, kDigitsY, g.numberImages[rest % 10], true);
     }
 
     drawIconRow(g.hearts, kHeartsY, g.heartImage, platform);

@@ -49,6 +49,19 @@ constexpr Pattern kPatterns[] = {
     {16, 145, kPi / 2, 0.01, Placement::FromCell, 11, 2},
 };
 
+constexpr int kBulletImageCount = 10;
+
+// The picture an enemy's bullets start with, or none for an index outside the ten pictures.
+const ImageHandle* bulletPicture(const GameState& g, const Enemy& enemy) {
+    if (enemy.bulletImage < 0 || enemy.bulletImage >= kBulletImageCount) return nullptr;
+    return &g.bulletImages[enemy.bulletImage];
+}
+
+void prepareSlot(Bullet& slot, const ImageHandle* picture) {
+    slot.age = 0;
+    if (picture) slot.imageHandle = *picture;
+}
+
 double memberAngle(const Pattern& p, int j, int32_t enemyAge) {
     return (2 * kPi / p.divisions) * j + p.offset + p.ageTurn * enemyAge;
 }
@@ -112,6 +125,25 @@ void place(const Pattern& p, const GameState& g, BulletPool& pool, const Enemy& 
 
 }  // namespace
 
+// Of a free slot nothing reads `age` or `imageHandle` until a volley takes it: the bullet pass and
+// the hit tests skip free slots, a staging write touches only `angle`, and the talisman bomb and
+// the stage restart write only `active`. A volley takes a slot only for a ready enemy, whose pool
+// is prepared earlier in the same frame. So only the live range is prepared here, and a slot
+// beyond it is given the same two values when a volley takes it. (An enemy with no picture would
+// leave such a slot with the picture it had when it was last live, instead of the one another
+// enemy's preparation gave it since; the stage scripts give every enemy a picture.)
+void prepareFreeSlots(GameState& g) {
+    for (int i = 0; i < kEnemySlots; ++i) {
+        const Enemy& enemy = g.enemies[i];
+        if (!isReady(enemy)) continue;
+        const ImageHandle* picture = bulletPicture(g, enemy);
+        BulletPool& pool = g.enemyBullets[i];
+        for (int k = 0; k < pool.liveEnd; ++k) {
+            if (pool.slots[k].active != 1) prepareSlot(pool.slots[k], picture);
+        }
+    }
+}
+
 void launchFromSlot(BulletPool& pool, const Enemy& enemy, int k, int j) {
     Bullet& b = pool.slots[k];
     fromEnemy(b, enemy);
@@ -136,6 +168,7 @@ int fireVolley(GameState& g, Platform& platform, int enemySlot) {
         const int s = findFreeSlot(pool, searchFrom);
         if (s < 0) continue;
         claimSlot(pool, s);
+        prepareSlot(pool.slots[s], bulletPicture(g, enemy));
         searchFrom = s + 1;
         platform.playSound(g.seHandles[SE_ENEMY_FIRE], PlayType::Once);
         place(p, g, pool, enemy, s, j, angle);

@@ -5,6 +5,9 @@
 
 namespace orv {
 
+// age := 0 and the enemy's bullet picture in every free slot of each ready enemy's pool.
+void prepareFreeSlots(GameState& g);
+
 // Slot k of the pool leaves from the enemy's centre along the angle staged in slot j.
 void launchFromSlot(BulletPool& pool, const Enemy& enemy, int k, int j);
 
