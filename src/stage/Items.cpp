@@ -8,13 +8,15 @@ namespace orv {
 
 namespace {
 
-constexpr int kItemReach = 40;         // box half-size around the heroine's centre
+constexpr int kItemReach = 40;          // box half-size around the heroine's centre
 constexpr double kPowerUpReach2 = 375;  // squared distance below which a pickup is collected
 constexpr int kPowerUpsPerEnemy = 3;
 
 enum ItemType { ITEM_HEART = 0, ITEM_TALISMAN = 1 };
 
-bool outOfArea(const PowerUp& p) { return p.x <= -50 || p.x >= 600 || p.y <= -50 || p.y >= 650; }
+bool outOfArea(const PowerUp& p) {
+    return p.x <= -50 || p.x >= 600 || p.y <= -50 || p.y >= 650;
+}
 
 }  // namespace
 
@@ -34,8 +36,8 @@ void moveItem(GameState& g, Platform& platform) {
         platform.drawImage(static_cast<int>(item.x), static_cast<int>(item.y), g.heartItemImage,
                            true);
     } else if (item.type == ITEM_TALISMAN) {
-        platform.drawImage(static_cast<int>(item.x), static_cast<int>(item.y),
-                           g.talismanItemImage, true);
+        platform.drawImage(static_cast<int>(item.x), static_cast<int>(item.y), g.talismanItemImage,
+                           true);
     }
     item.y += 1;
 }

@@ -24,7 +24,9 @@ bool slowKeyDown(Platform& platform) {
     return platform.keyDown(SCAN_LCTRL) || platform.keyDown(SCAN_LSHIFT);
 }
 
-bool slowPadButton(Platform& platform) { return (platform.readPad(INPUT_PAD1) & BTN_6) != 0; }
+bool slowPadButton(Platform& platform) {
+    return (platform.readPad(INPUT_PAD1) & BTN_6) != 0;
+}
 
 // Walk cycle offset over 32 frames: 0, 1, 2, 1 for eight frames each.
 int walkStep(int frame) {
@@ -47,8 +49,7 @@ void drawHitMarker(const GameState& g, Platform& platform) {
 }
 
 // One step along an axis unless both directions are held; the edge is tested before the step.
-int stepAlong(int position, bool towardLow, bool towardHigh, int lowEdge, int highEdge,
-              int speed) {
+int stepAlong(int position, bool towardLow, bool towardHigh, int lowEdge, int highEdge, int speed) {
     if (towardLow && towardHigh) return position;
     if (towardLow && position >= lowEdge) return position - speed;
     if (towardHigh && position <= highEdge) return position + speed;
@@ -86,10 +87,10 @@ void movePlayer(GameState& g, Platform& platform) {
     }
 
     const uint32_t pad = platform.readPad(INPUT_KEY_PAD1);
-    g.playerY = stepAlong(g.playerY, pad & BTN_UP, pad & BTN_DOWN, kTopEdge, kBottomEdge,
-                          g.miko_speed);
-    g.playerX = stepAlong(g.playerX, pad & BTN_LEFT, pad & BTN_RIGHT, kLeftEdge, kRightEdge,
-                          g.miko_speed);
+    g.playerY =
+        stepAlong(g.playerY, pad & BTN_UP, pad & BTN_DOWN, kTopEdge, kBottomEdge, g.miko_speed);
+    g.playerX =
+        stepAlong(g.playerX, pad & BTN_LEFT, pad & BTN_RIGHT, kLeftEdge, kRightEdge, g.miko_speed);
 }
 
 void updateBlink(GameState& g) {

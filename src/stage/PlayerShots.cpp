@@ -22,8 +22,12 @@ constexpr SideStream kSideStreams[5] = {{}, {-5, 1.2}, {5, 1.9}, {-10, 1.2}, {10
 
 // The main countdown lives in slot 0 of group 0, the one shared by all side streams in slot 0
 // of group 1.
-int& mainCountdown(GameState& g) { return g.playerShots[kMainGroup][0].cooldown; }
-int& sideCountdown(GameState& g) { return g.playerShots[1][0].cooldown; }
+int& mainCountdown(GameState& g) {
+    return g.playerShots[kMainGroup][0].cooldown;
+}
+int& sideCountdown(GameState& g) {
+    return g.playerShots[1][0].cooldown;
+}
 
 PlayerShot* freeSlot(PlayerShot* group, int slots) {
     for (int i = 0; i < slots; ++i) {

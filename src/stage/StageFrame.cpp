@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "boss/BossBattle.h"
+#include "stage/BulletPool.h"
 #include "stage/EnemyBullets.h"
 #include "stage/FieldStep.h"
 #include "stage/Player.h"
@@ -112,8 +113,7 @@ void drawScorePanel(const GameState& g, Platform& platform) {
     const int lastPlaceX = kFirstPlaceX + kPlaceWidth * (kDigitPlaces - 1);
     int rest = g.score;
     for (int j = 0; j < digits; ++j, rest /= 10) {
-        platform.drawImage(lastPlaceX - kPlaceWidth * j, kDigitsY, g.numberImages[rest % 10],
-                           true);
+        platform.drawImage(lastPlaceX - kPlaceWidth * j, kDigitsY, g.numberImages[rest % 10], true);
     }
 
     drawIconRow(g.hearts, kHeartsY, g.heartImage, platform);
@@ -124,9 +124,7 @@ void restartStage(GameState& g) {
     g.item.active = 0;
     for (int i = 0; i < kEnemySlots; ++i) {
         g.enemies[i].active = 0;
-        BulletPool& pool = g.enemyBullets[i];
-        for (int s = 0; s < pool.liveEnd; ++s) pool.slots[s].active = 0;
-        pool.liveEnd = 0;
+        freeAllSlots(g.enemyBullets[i]);
     }
     for (auto& group : g.playerShots) {
         for (PlayerShot& shot : group) shot.active = 0;

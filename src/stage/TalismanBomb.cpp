@@ -1,3 +1,4 @@
+#include "stage/BulletPool.h"
 #include "stage/Player.h"
 
 namespace orv {
@@ -53,13 +54,6 @@ void drawBlast(GameState& g, Platform& platform) {
     platform.drawImage(25, 19, g.bombImages[g.bombFrame], true);
 }
 
-void clearEnemyBullets(GameState& g) {
-    for (BulletPool& pool : g.enemyBullets) {
-        for (int i = 0; i < pool.liveEnd; ++i) pool.slots[i].active = 0;
-        pool.liveEnd = 0;
-    }
-}
-
 // Every boss bullet slot is wiped, not only the live ones: spawns keep the fields a slot already
 // holds, so stale values of freed slots would otherwise show again.
 void wipeBossBullets(GameState& g) {
@@ -79,7 +73,7 @@ void wipeBossBullets(GameState& g) {
 void applyBlastDamage(GameState& g) {
     if (g.playMode == PLAY_FIELD) {
         for (Enemy& enemy : g.enemies) enemy.hp -= kEnemyDamage;
-        clearEnemyBullets(g);
+        for (BulletPool& pool : g.enemyBullets) freeAllSlots(pool);
     } else if (g.playMode == PLAY_BOSS) {
         g.bossHp -= kBossDamage;
     }

@@ -28,12 +28,14 @@ struct StageStep {
 };
 
 constexpr StageStep kStageSteps[kLastChapter + 1] = {
-    {StepKind::None, -1, -1},
-    {StepKind::Field, BGM_FIELD, 12},  {StepKind::Boss, BGM_BOSS_1, 5},  {StepKind::StageClear, -1, -1},
-    {StepKind::Field, BGM_FIELD, -1},  {StepKind::Boss, BGM_BOSS_2, 11}, {StepKind::StageClear, -1, -1},
-    {StepKind::Field, BGM_FIELD, -1},  {StepKind::Boss, BGM_BOSS_3, 9},  {StepKind::StageClear, -1, -1},
-    {StepKind::Field, BGM_FIELD, -1},  {StepKind::Boss, BGM_BOSS_4, 7},  {StepKind::StageClear, -1, -1},
-    {StepKind::Field, BGM_FIELD, -1},  {StepKind::Boss, BGM_BOSS_5, 2},  {StepKind::StageClear, -1, -1},
+    {StepKind::None, -1, -1},         {StepKind::Field, BGM_FIELD, 12},
+    {StepKind::Boss, BGM_BOSS_1, 5},  {StepKind::StageClear, -1, -1},
+    {StepKind::Field, BGM_FIELD, -1}, {StepKind::Boss, BGM_BOSS_2, 11},
+    {StepKind::StageClear, -1, -1},   {StepKind::Field, BGM_FIELD, -1},
+    {StepKind::Boss, BGM_BOSS_3, 9},  {StepKind::StageClear, -1, -1},
+    {StepKind::Field, BGM_FIELD, -1}, {StepKind::Boss, BGM_BOSS_4, 7},
+    {StepKind::StageClear, -1, -1},   {StepKind::Field, BGM_FIELD, -1},
+    {StepKind::Boss, BGM_BOSS_5, 2},  {StepKind::StageClear, -1, -1},
 };
 
 void clearStage(GameState& g) {
@@ -76,10 +78,17 @@ void advanceStageStep(GameState& g, Platform& platform) {
 
     const StageStep& step = kStageSteps[g.chapter];
     switch (step.kind) {
-        case StepKind::Field: g.playMode = PLAY_FIELD; break;
-        case StepKind::Boss: g.playMode = PLAY_BOSS; break;
-        case StepKind::StageClear: clearStage(g); break;
-        case StepKind::None: break;
+        case StepKind::Field:
+            g.playMode = PLAY_FIELD;
+            break;
+        case StepKind::Boss:
+            g.playMode = PLAY_BOSS;
+            break;
+        case StepKind::StageClear:
+            clearStage(g);
+            break;
+        case StepKind::None:
+            break;
     }
     if (step.bgm >= 0) platform.playSound(g.bgmHandles[step.bgm], PlayType::Once);
     if (step.musicFlag >= 0) g.musicFlags[step.musicFlag] = 1;
