@@ -130,6 +130,54 @@ TEST_F(StageFrame, HeroineShotsKeepFlyingDuringADialogue) {
     EXPECT_EQ(draws("chara\\atack.bmp").size(), 1u);
 }
 
+struct ModeCase {
+    const char* name;
+    int playMode;
+    int gameOverActive;
+    bool fieldShown;
+    bool heroineShown;
+};
+
+class SubModes : public StageFixture, public ::testing::WithParamInterface<ModeCase> {};
+
+TEST_P(SubModes, FieldObjectsMoveAndShowOnlyInTheField) {
+    const ModeCase& c = GetParam();
+    enterField(1);
+    g.frameCounter = 2100;  // a quiet stretch of the first stage's script
+    g.bossActive = 0;
+    g.playMode = c.playMode;
+    g.gameOverActive = c.gameOverActive;
+    g.item = {100, 100, 0, 1};
+    g.powerUps[0][0] = {100, 200, 1, 1, 1, 0, 1};
+    Enemy& enemy = g.enemies[0];
+    enemy.active = 1;
+    enemy.x = 400;
+    enemy.y = 100;
+    enemy.scale = Scale::fromUnits(1);
+    enemy.hp = 3;
+    enemy.sprite = g.enemyImages[0][0];
+
+    step(keyBit(KEY_X));
+
+    EXPECT_EQ(draws("chara\\heart_i.bmp").size(), c.fieldShown ? 1u : 0u);
+    EXPECT_EQ(draws("chara\\up.bmp").size(), c.fieldShown ? 1u : 0u);
+    EXPECT_EQ(draws("chara\\fireball_r.bmp").size(), c.fieldShown ? 1u : 0u);
+    EXPECT_EQ(g.item.y, c.fieldShown ? 101 : 100);
+    EXPECT_EQ(g.powerUps[0][0].x, c.fieldShown ? 101 : 100);
+    EXPECT_EQ(draws("chara\\heroine.bmp").size(), c.heroineShown ? 1u : 0u);
+    EXPECT_EQ(g.bombTimer > 0, c.heroineShown && c.playMode != PLAY_DIALOGUE)
+        << "the bomb runs with the heroine, never in a dialogue";
+    EXPECT_EQ(draws("bg\\bgscore.bmp").size(), 1u) << "the panel is always drawn";
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, SubModes,
+                         ::testing::Values(ModeCase{"Field", PLAY_FIELD, 0, true, true},
+                                           ModeCase{"Dialogue", PLAY_DIALOGUE, 0, false, true},
+                                           ModeCase{"Boss", PLAY_BOSS, 0, false, true},
+                                           ModeCase{"FieldUnderGameOver", PLAY_FIELD, 1, false,
+                                                    false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct RestartCase {
     int chapter, hearts, talismans;
     int expectChapter, expectHearts, expectTalismans;
