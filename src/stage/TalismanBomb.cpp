@@ -36,18 +36,16 @@ void drawCutIn(GameState& g, Platform& platform) {
     platform.setBlend(BLEND_ALPHA, 256);
     platform.drawImage(g.cutInX, 0, g.talismanCutInImage, true);
     for (int i = 0; i < 4; ++i) {
-        if (g.bombTimer == kExorcism[i].shownFrom) {
+        const ExorcismCharacter& c = kExorcism[i];
+        if (g.bombTimer == c.shownFrom) {
             platform.playSound(g.seHandles[SE_EXORCISM], PlayType::Once);
         }
-    }
-    for (int i = 0; i < 4; ++i) {
-        if (g.bombTimer <= kExorcism[i].shownFrom) {
-            platform.drawImage(kExorcism[i].x, kExorcism[i].y, g.exorcismImages[i], true);
-        }
+        if (g.bombTimer <= c.shownFrom) platform.drawImage(c.x, c.y, g.exorcismImages[i], true);
     }
     if (g.cutInX > kCutInStopX) g.cutInX -= kCutInStep;
 }
 
+// The blast sets no blend of its own: it shows under the last one this frame set.
 void drawBlast(GameState& g, Platform& platform) {
     if (g.bombTimer == kCutInEnd) platform.playSound(g.seHandles[SE_FINISHER], PlayType::Once);
     if (g.bombFrame < kLastBlastFrame) g.bombFrame += 1;
