@@ -1,6 +1,8 @@
 #include "boss/BossBattle.h"
 
+#include "boss/FifthBoss.h"
 #include "boss/FirstBoss.h"
+#include "boss/FourthBoss.h"
 #include "boss/SecondBoss.h"
 #include "boss/ThirdBoss.h"
 #include "stage/BulletPool.h"
@@ -23,9 +25,7 @@ constexpr BossStart kBossStarts[kBossCount] = {
 using BossScript = void (*)(GameState& g, Platform& platform);
 
 constexpr BossScript kBossScripts[kBossCount] = {
-    runFirstBoss, runSecondBoss, runThirdBoss,
-    nullptr,  // fourth boss
-    nullptr,  // fifth boss
+    runFirstBoss, runSecondBoss, runThirdBoss, runFourthBoss, runFifthBoss,
 };
 
 constexpr int kFirstGaugeSteps = 1040;
