@@ -1,1 +1,66 @@
 #include <gtest/gtest.h>
+
+#include "platform/InputScript.h"
+
+namespace orv::test {
+namespace {
+
+TEST(InputScript, HoldsKeysOverInclusiveRanges) {
+    InputScript script;
+    std::string error;
+    ASSERT_TRUE(
+        InputScript::parse("# warm up\n"
+                           "3 space\n"
+                           "10-12 left z   # fire while moving\n"
+                           "\n"
+                           "12 pad3 pad-up lshift\n",
+                           script, error))
+        << error;
+    EXPECT_EQ(script.keysAt(2), 0u);
+    EXPECT_EQ(script.keysAt(3), keyBit(KEY_SPACE));
+    EXPECT_EQ(script.keysAt(10), keyBit(KEY_LEFT) | keyBit(KEY_Z));
+    EXPECT_EQ(script.keysAt(12), keyBit(KEY_LEFT) | keyBit(KEY_Z) | keyBit(padKey(3)) |
+                                     keyBit(KEY_PAD_UP) | keyBit(KEY_LSHIFT));
+    EXPECT_EQ(script.keysAt(13), 0u);
+}
+
+TEST(InputScript, ABadLineIsAnErrorNamingIt) {
+    const struct {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"1 z\n2 jump\n", "input script line 2: unknown key 'jump'"},
+        {"x z\n", "input script line 1: bad frame 'x'"},
+        {"5-2 z\n", "input script line 1: frame range '5-2' runs backwards"},
+        {"1-q up\n", "input script line 1: bad frame range '1-q'"},
+        {"-4 up\n", "input script line 1: bad frame '-4'"},
+        {"\n\n7- up\n", "input script line 3: bad frame range '7-'"},
+    };
+    for (const auto& c : cases) {
+        InputScript script;
+        std::string error;
+        EXPECT_FALSE(InputScript::parse(c.text, script, error)) << c.text;
+        EXPECT_EQ(error, c.error);
+    }
+}
+
+TEST(InputScript, ARecordingReadsBackAsTheSameKeys) {
+    const std::vector<KeySet> held = {
+        0,
+        keyBit(KEY_Z),
+        keyBit(KEY_Z),
+        keyBit(KEY_Z) | keyBit(KEY_UP),
+        0,
+        keyBit(KEY_PAD10),
+        keyBit(KEY_PAD_RIGHT) | keyBit(KEY_ESC),
+    };
+    const std::string text = InputScript::format(held, 77);
+    EXPECT_NE(text.find("--seed 77"), std::string::npos);
+    InputScript script;
+    std::string error;
+    ASSERT_TRUE(InputScript::parse(text, script, error)) << error << "\n" << text;
+    for (int i = 0; i < static_cast<int>(held.size()); ++i) EXPECT_EQ(script.keysAt(i), held[i]);
+}
+
+}  // namespace
+}  // namespace orv::test

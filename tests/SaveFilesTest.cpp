@@ -86,7 +86,7 @@ class SaveFilesTest : public ::testing::Test {
         return names;
     }
 
-    static std::unique_ptr<GameState> freshState() { return std::make_unique<GameState>(); }
+    static std::unique_ptr<GameState> freshState() { return makeGameState(); }
 
     fs::path root;
     fs::path folder;

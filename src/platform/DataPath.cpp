@@ -10,3 +10,15 @@ std::string dataFilePath(const std::string& dataDir, const char* gamePath) {
 }
 
 }  // namespace orv
+
+#include <filesystem>
+
+namespace orv {
+
+std::string executableDirectory() {
+    std::error_code error;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::string(".") : exe.parent_path().string();
+}
+
+}  // namespace orv

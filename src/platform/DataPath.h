@@ -8,3 +8,10 @@ namespace orv {
 std::string dataFilePath(const std::string& dataDir, const char* gamePath);
 
 }  // namespace orv
+
+namespace orv {
+
+// The folder holding the running program.
+std::string executableDirectory();
+
+}  // namespace orv

@@ -5,20 +5,20 @@ namespace orv {
 namespace {
 
 constexpr std::array<std::string_view, KEY_COUNT> kKeyNames = {
-    "up",   "down",  "left",  "right",  "z",       "x",         "s",        "space",
-    "esc",  "lctrl", "lshift", "pad1",  "pad2",    "pad3",      "pad4",     "pad5",
-    "pad6", "pad7",  "pad8",  "pad9",   "pad10",   "pad-up",    "pad-down", "pad-left",
-    "pad-right",
+    "up",    "down",   "left",  "right",  "z",        "x",        "s",         "space", "esc",
+    "lctrl", "lshift", "pad1",  "pad2",   "pad3",     "pad4",     "pad5",      "pad6",  "pad7",
+    "pad8",  "pad9",   "pad10", "pad-up", "pad-down", "pad-left", "pad-right",
 };
 
 constexpr std::array<int, KEY_PAD1> kKeyScanCodes = {
-    SCAN_UP, SCAN_DOWN, SCAN_LEFT, SCAN_RIGHT, SCAN_Z,      SCAN_X,
-    SCAN_S,  SCAN_SPACE, SCAN_ESC, SCAN_LCTRL, SCAN_LSHIFT,
+    SCAN_UP, SCAN_DOWN,  SCAN_LEFT, SCAN_RIGHT, SCAN_Z,      SCAN_X,
+    SCAN_S,  SCAN_SPACE, SCAN_ESC,  SCAN_LCTRL, SCAN_LSHIFT,
 };
 
 // Pad-1 bits in order (down, left, right, up, buttons 1..6) with their standard keys.
 constexpr std::array<int, 10> kStandardKeys = {
-    SCAN_DOWN, SCAN_LEFT, SCAN_RIGHT, SCAN_UP, SCAN_Z, SCAN_X, SCAN_ESC, SCAN_SPACE, SCAN_S, SCAN_LCTRL,
+    SCAN_DOWN, SCAN_LEFT, SCAN_RIGHT, SCAN_UP, SCAN_Z,
+    SCAN_X,    SCAN_ESC,  SCAN_SPACE, SCAN_S,  SCAN_LCTRL,
 };
 
 int bitIndex(uint32_t bit) {
@@ -30,7 +30,9 @@ int bitIndex(uint32_t bit) {
 
 }  // namespace
 
-std::string_view keyName(Key key) { return kKeyNames[key]; }
+std::string_view keyName(Key key) {
+    return kKeyNames[key];
+}
 
 std::optional<Key> keyFromName(std::string_view name) {
     for (int k = 0; k < KEY_COUNT; ++k) {
@@ -39,7 +41,9 @@ std::optional<Key> keyFromName(std::string_view name) {
     return std::nullopt;
 }
 
-int keyScanCode(Key key) { return key < KEY_PAD1 ? kKeyScanCodes[key] : 0; }
+int keyScanCode(Key key) {
+    return key < KEY_PAD1 ? kKeyScanCodes[key] : 0;
+}
 
 InputMapper::InputMapper() : keyOfBit_(kStandardKeys) {}
 
@@ -55,7 +59,7 @@ uint32_t InputMapper::readPad(KeySet held, InputSource source) const {
     if (held & keyBit(KEY_PAD_RIGHT)) pad |= BTN_RIGHT;
     if (held & keyBit(KEY_PAD_UP)) pad |= BTN_UP;
     for (int button = 1; button <= 10; ++button) {
-        if (held & keyBit(static_cast<Key>(KEY_PAD1 + button - 1))) pad |= padButtonBit(button);
+        if (held & keyBit(padKey(button))) pad |= padButtonBit(button);
     }
     if (source == INPUT_KEY_PAD1) {
         for (int i = 0; i < kPadBits; ++i) {

@@ -19,7 +19,9 @@ constexpr uint32_t BTN_4 = 0x0080;
 constexpr uint32_t BTN_5 = 0x0100;
 constexpr uint32_t BTN_6 = 0x0200;
 
-constexpr uint32_t padButtonBit(int button) { return 1u << (button + 3); }
+constexpr uint32_t padButtonBit(int button) {
+    return 1u << (button + 3);
+}
 
 enum InputSource : int32_t {
     INPUT_KEY_PAD1 = 0,  // keyboard and the first game pad together
@@ -64,7 +66,13 @@ enum Key : int {
 };
 
 using KeySet = uint32_t;
-constexpr KeySet keyBit(Key key) { return 1u << key; }
+constexpr KeySet keyBit(Key key) {
+    return 1u << key;
+}
+// The script key of pad button 1..10.
+constexpr Key padKey(int button) {
+    return static_cast<Key>(KEY_PAD1 + button - 1);
+}
 
 // The script name of a key ("up", "pad3", "pad-left" ...).
 std::string_view keyName(Key key);
@@ -75,13 +83,13 @@ int keyScanCode(Key key);
 // Turns the keys held in a frame into what the game reads: pad states by source and direct key
 // tests. Holds the keyboard assignment of the pad bits, which start-up changes for three bits.
 class InputMapper {
-public:
+  public:
     InputMapper();
     void assignKey(uint32_t bit, int scanCode);
     uint32_t readPad(KeySet held, InputSource source) const;
     bool keyDown(KeySet held, int scanCode) const;
 
-private:
+  private:
     static constexpr int kPadBits = 10;
     // The keyboard key of each pad bit (the back ends fold the numpad arrows into the arrows).
     std::array<int, kPadBits> keyOfBit_{};

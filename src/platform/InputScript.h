@@ -11,7 +11,7 @@ namespace orv {
 // Keys held by loop iteration, written as lines "FROM[-TO] KEY..." (inclusive range of
 // iterations counted from 0); '#' starts a comment. Iterations no line covers hold nothing.
 class InputScript {
-public:
+  public:
     struct Range {
         int from = 0, to = 0;
         KeySet keys = 0;
@@ -25,7 +25,7 @@ public:
     KeySet keysAt(int iteration) const;
     bool empty() const { return ranges_.empty(); }
 
-private:
+  private:
     std::vector<Range> ranges_;
 };
 

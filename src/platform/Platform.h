@@ -28,7 +28,7 @@ struct Colour {
 // the data folder and with a backslash ("chara\heroine.bmp"); the back end maps them.
 // Strings to draw are code page 932, as the game stores its text.
 class Platform {
-public:
+  public:
     virtual ~Platform() = default;
 
     // Window and life cycle.

@@ -7,7 +7,7 @@ namespace orv {
 
 // The seeded source behind the platform's random integers.
 class Random {
-public:
+  public:
     explicit Random(uint64_t seed) : engine_(seed) {}
     // Uniform over 0..n inclusive; 0 for n <= 0.
     int upTo(int n) {
@@ -20,7 +20,7 @@ public:
         return static_cast<int>(value % range);
     }
 
-private:
+  private:
     std::mt19937_64 engine_;
 };
 

@@ -36,7 +36,7 @@ constexpr ImageRequest soft(const char* path, ImageHandle* (*handle)(GameState&,
     return {ImageRequest::Kind::Soft, path, handle};
 }
 
-#define HANDLE(expr) [](GameState & g, [[maybe_unused]] int i) -> ImageHandle* { return &(expr); }
+#define HANDLE(expr) [](GameState& g, [[maybe_unused]] int i) -> ImageHandle* { return &(expr); }
 
 const ImageRequest kImageCatalogue[] = {
     keyColour(0, 0, 255),
@@ -154,19 +154,27 @@ const ImageRequest kImageCatalogue[] = {
 #undef HANDLE
 
 constexpr std::array<const char*, BGM_COUNT> kBgmFiles = {
-    "BGM\\miraduna_piano.ogg", "BGM\\kieyukukioku.ogg", "BGM\\kieyukukioku_strings.ogg",
-    "BGM\\sakura.ogg",         "BGM\\morinoseirei.ogg", "BGM\\komorebi.ogg",
-    "BGM\\miraduna_boss.ogg",  "BGM\\kieyukukioku_boss.ogg", "BGM\\sakura_boss.ogg",
-    "BGM\\komorebi_boss.ogg",  "BGM\\oukaranman.ogg",   "BGM\\morinoseirei_boss.ogg",
-    "BGM\\op.ogg",             "BGM\\vovu_tema.ogg",
+    "BGM\\miraduna_piano.ogg",
+    "BGM\\kieyukukioku.ogg",
+    "BGM\\kieyukukioku_strings.ogg",
+    "BGM\\sakura.ogg",
+    "BGM\\morinoseirei.ogg",
+    "BGM\\komorebi.ogg",
+    "BGM\\miraduna_boss.ogg",
+    "BGM\\kieyukukioku_boss.ogg",
+    "BGM\\sakura_boss.ogg",
+    "BGM\\komorebi_boss.ogg",
+    "BGM\\oukaranman.ogg",
+    "BGM\\morinoseirei_boss.ogg",
+    "BGM\\op.ogg",
+    "BGM\\vovu_tema.ogg",
 };
 
 // Sound effects from SE 1 on.
 constexpr std::array<const char*, SE_LAST> kSeFiles = {
-    "SE\\teki_kougeki.ogg", "SE\\bakuhatsu2.ogg",    "SE\\miko_kougeki.ogg",
-    "SE\\shutoku.ogg",      "SE\\miko_atari.ogg",    "SE\\shutoku2.ogg",
-    "SE\\boss_kougeki.ogg", "SE\\bakuhatsu.ogg",     "SE\\ohuda.ogg",
-    "SE\\akuryoutaisan.ogg", "SE\\hissatsu.ogg",     "SE\\idou.ogg",
+    "SE\\teki_kougeki.ogg", "SE\\bakuhatsu2.ogg",    "SE\\miko_kougeki.ogg", "SE\\shutoku.ogg",
+    "SE\\miko_atari.ogg",   "SE\\shutoku2.ogg",      "SE\\boss_kougeki.ogg", "SE\\bakuhatsu.ogg",
+    "SE\\ohuda.ogg",        "SE\\akuryoutaisan.ogg", "SE\\hissatsu.ogg",     "SE\\idou.ogg",
     "SE\\kyanseru.ogg",     "SE\\kettei.ogg",        "SE\\jump.ogg",
 };
 

@@ -187,7 +187,8 @@ struct Obstacle {
     int32_t active;
 };
 
-// --- Save records (laid out exactly as their files) -----------------------------------------------
+// --- Save records (laid out exactly as their files)
+// -----------------------------------------------
 
 struct Settings {
     int32_t windowMode;

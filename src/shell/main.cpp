@@ -1,1 +1,107 @@
-int main() { return 0; }
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <vector>
+
+#include "platform/DataPath.h"
+#include "platform/InputScript.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "shell/CommandLine.h"
+#include "shell/GameState.h"
+#include "shell/Shell.h"
+#include "shell/StateDump.h"
+#include "shell/Trace.h"
+
+namespace {
+
+using namespace orv;
+
+bool readFile(const std::string& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    text = buffer.str();
+    return true;
+}
+
+bool writeFile(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+    return static_cast<bool>(out);
+}
+
+// Runs the frame loop on `platform` and writes what the command line asked for afterwards.
+template <class Backend>
+int play(Backend& platform, const CommandLine& options, uint64_t seed) {
+    auto state = makeGameState();
+    GameState& g = *state;
+    if (startUp(g, platform) == -1) return -1;
+
+    std::ofstream trace;
+    if (!options.traceFile.empty()) {
+        trace.open(options.traceFile, std::ios::binary);
+        if (!trace) {
+            std::cerr << "orvenna: cannot write " << options.traceFile << "\n";
+            return 1;
+        }
+    }
+    std::vector<KeySet> held;
+    int iterations = 0;
+    while (options.frames < 0 || iterations < options.frames) {
+        const int scene = g.scene;
+        if (!runFrame(g, platform)) break;
+        held.push_back(platform.heldKeys());
+        if constexpr (std::is_same_v<Backend, HeadlessPlatform>) {
+            if (trace.is_open()) writeTraceLine(iterations, scene, platform.lastFrame(), trace);
+        }
+        ++iterations;
+    }
+    platform.shutdown();
+
+    if (!options.dumpStateFile.empty()) {
+        std::ofstream dump(options.dumpStateFile, std::ios::binary);
+        writeStateJson(g, dump);
+        if (!dump) {
+            std::cerr << "orvenna: cannot write " << options.dumpStateFile << "\n";
+            return 1;
+        }
+    }
+
+    if (!options.recordFile.empty() &&
+        !writeFile(options.recordFile, InputScript::format(held, seed))) {
+        std::cerr << "orvenna: cannot write " << options.recordFile << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CommandLine options;
+    std::string error;
+    if (!parseCommandLine(argc, argv, options, error)) {
+        std::cerr << "orvenna: " << error << "\n" << kUsage;
+        return 2;
+    }
+    InputScript script;
+    if (!options.inputFile.empty()) {
+        std::string text;
+        if (!readFile(options.inputFile, text)) {
+            std::cerr << "orvenna: cannot read " << options.inputFile << "\n";
+            return 2;
+        }
+        if (!InputScript::parse(text, script, error)) {
+            std::cerr << "orvenna: " << options.inputFile << ": " << error << "\n";
+            return 2;
+        }
+    }
+    const std::string dataDir =
+        options.dataDir.empty() ? executableDirectory() + "/data" : options.dataDir;
+    const uint64_t seed = options.seed.value_or(1);
+
+    HeadlessPlatform platform({dataDir, seed, 0});
+    platform.setInputScript(std::move(script));
+    return play(platform, options, seed);
+}

@@ -30,7 +30,9 @@ bool readBmpSize(const std::string& file, int& width, int& height) {
     return true;
 }
 
-bool fileExists(const std::string& file) { return std::ifstream(file, std::ios::binary).good(); }
+bool fileExists(const std::string& file) {
+    return std::ifstream(file, std::ios::binary).good();
+}
 
 }  // namespace
 
@@ -65,7 +67,9 @@ ImageHandle HeadlessPlatform::addPicture(Picture picture) {
 
 void HeadlessPlatform::setWindowTitle(const char*) {}
 
-void HeadlessPlatform::requestWindowMode(int windowed) { current_.windowModes.push_back(windowed); }
+void HeadlessPlatform::requestWindowMode(int windowed) {
+    current_.windowModes.push_back(windowed);
+}
 
 void HeadlessPlatform::setGraphicsMode(int, int, int, int) {}
 
@@ -76,7 +80,9 @@ int HeadlessPlatform::initialise() {
     return 0;
 }
 
-void HeadlessPlatform::shutdown() { shutDown_ = true; }
+void HeadlessPlatform::shutdown() {
+    shutDown_ = true;
+}
 
 bool HeadlessPlatform::pumpMessages() {
     ++iteration_;
@@ -102,14 +108,15 @@ void HeadlessPlatform::setAsyncLoading(bool enabled) {
 
 int HeadlessPlatform::pendingLoads() {
     if (options_.loadsPerIteration <= 0) return 0;
-    const int finished = (iteration_ - asyncIssuedAt_) * options_.loadsPerIteration;
+    // Nothing finishes in the iteration that issued the loads or the one after it.
+    const int finished = std::max(0, iteration_ - asyncIssuedAt_ - 1) * options_.loadsPerIteration;
     return std::max(0, asyncIssued_ - finished);
 }
 
 void HeadlessPlatform::setTransparentColour(int, int, int) {}
 
 ImageHandle HeadlessPlatform::loadImage(const char* path) {
-    Picture picture{path};
+    Picture picture(path);
     if (!readBmpSize(dataFilePath(options_.dataDir, path), picture.width, picture.height)) {
         if (async_) ++asyncIssued_;
         return kInvalidHandle;
@@ -121,14 +128,13 @@ void HeadlessPlatform::loadDividedImage(const char* path, int count, int, int, i
                                         int height, ImageHandle* frames) {
     if (async_) ++asyncIssued_;
     int sheetWidth = 0, sheetHeight = 0;
-    const bool found =
-        readBmpSize(dataFilePath(options_.dataDir, path), sheetWidth, sheetHeight);
+    const bool found = readBmpSize(dataFilePath(options_.dataDir, path), sheetWidth, sheetHeight);
     for (int frame = 0; frame < count; ++frame) {
         if (!found) {
             frames[frame] = kInvalidHandle;
             continue;
         }
-        pictures_.push_back(Picture{path, frame, width, height});
+        pictures_.emplace_back(path, frame, width, height);
         frames[frame] = static_cast<ImageHandle>(pictures_.size());
     }
 }
@@ -145,7 +151,7 @@ ImageHandle HeadlessPlatform::loadSoftImage(const char* path) {
         if (async_) ++asyncIssued_;
         return kInvalidHandle;
     }
-    Picture picture{path, -1, rgb->w, rgb->h};
+    Picture picture(path, -1, rgb->w, rgb->h);
     picture.pixels.reserve(static_cast<size_t>(rgb->w) * rgb->h);
     for (int y = 0; y < rgb->h; ++y) {
         const auto* row = static_cast<const uint8_t*>(rgb->pixels) + y * rgb->pitch;
@@ -225,7 +231,9 @@ void HeadlessPlatform::drawBox(int x1, int y1, int x2, int y2, Colour colour, bo
     draw.filled = filled;
 }
 
-void HeadlessPlatform::setFontSize(int size) { fontSize_ = size; }
+void HeadlessPlatform::setFontSize(int size) {
+    fontSize_ = size;
+}
 
 void HeadlessPlatform::setFontFace(const char*) {}
 
@@ -258,11 +266,17 @@ void HeadlessPlatform::stopSound(SoundHandle sound) {
     current_.sounds.push_back({SoundCall::Op::Stop, soundPath(sound), 0});
 }
 
-uint32_t HeadlessPlatform::readPad(InputSource source) { return mapper_.readPad(held_, source); }
+uint32_t HeadlessPlatform::readPad(InputSource source) {
+    return mapper_.readPad(held_, source);
+}
 
-bool HeadlessPlatform::keyDown(int scanCode) { return mapper_.keyDown(held_, scanCode); }
+bool HeadlessPlatform::keyDown(int scanCode) {
+    return mapper_.keyDown(held_, scanCode);
+}
 
-void HeadlessPlatform::assignKey(uint32_t bit, int scanCode) { mapper_.assignKey(bit, scanCode); }
+void HeadlessPlatform::assignKey(uint32_t bit, int scanCode) {
+    mapper_.assignKey(bit, scanCode);
+}
 
 void HeadlessPlatform::rumble(int strength, int durationMs) {
     current_.rumbles.push_back({strength, durationMs});
@@ -273,8 +287,12 @@ void HeadlessPlatform::waitMs(int ms) {
     current_.waits.push_back(ms);
 }
 
-void HeadlessPlatform::playMovie(const char* path) { current_.movies.emplace_back(path); }
+void HeadlessPlatform::playMovie(const char* path) {
+    current_.movies.emplace_back(path);
+}
 
-int HeadlessPlatform::random(int n) { return random_.upTo(n); }
+int HeadlessPlatform::random(int n) {
+    return random_.upTo(n);
+}
 
 }  // namespace orv

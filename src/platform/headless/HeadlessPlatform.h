@@ -52,14 +52,15 @@ struct FrameRecord {
 struct HeadlessOptions {
     std::string dataDir;
     uint64_t seed = 1;
-    // 0: loading completes at once. n: the n-th pending load finishes at each loop iteration.
+    // 0: loading completes at once. n: from the first loop iteration after start-up on, n more
+    // loads finish at each iteration (so with 1, iteration 0 still sees all of them pending).
     int loadsPerIteration = 0;
 };
 
 // No window, no sound device: reads the same files, uploads and plays nothing, and records every
 // call per loop iteration. Input comes from a script or from setHeldKeys().
 class HeadlessPlatform : public Platform {
-public:
+  public:
     explicit HeadlessPlatform(HeadlessOptions options);
 
     // Keys held from now on, for iterations the script does not cover.
@@ -94,8 +95,8 @@ public:
     int pendingLoads() override;
     void setTransparentColour(int r, int g, int b) override;
     ImageHandle loadImage(const char* path) override;
-    void loadDividedImage(const char* path, int count, int across, int down, int width,
-                          int height, ImageHandle* frames) override;
+    void loadDividedImage(const char* path, int count, int across, int down, int width, int height,
+                          ImageHandle* frames) override;
     void releaseImages() override;
     ImageHandle loadSoftImage(const char* path) override;
     Colour softImagePixel(ImageHandle image, int x, int y) override;
@@ -103,8 +104,8 @@ public:
     void drawImage(int x, int y, ImageHandle image, bool transparent) override;
     void drawStretched(int x1, int y1, int x2, int y2, ImageHandle image,
                        bool transparent) override;
-    void drawRotated(int x, int y, double scale, double angle, ImageHandle image,
-                     bool transparent, bool mirrored) override;
+    void drawRotated(int x, int y, double scale, double angle, ImageHandle image, bool transparent,
+                     bool mirrored) override;
     void drawBox(int x1, int y1, int x2, int y2, Colour colour, bool filled) override;
     void setFontSize(int size) override;
     void setFontFace(const char* cp932Name) override;
@@ -121,8 +122,10 @@ public:
     void playMovie(const char* path) override;
     int random(int n) override;
 
-private:
+  private:
     struct Picture {
+        explicit Picture(std::string path, int frame = -1, int width = 0, int height = 0)
+            : path(std::move(path)), frame(frame), width(width), height(height) {}
         std::string path;
         int frame = -1;
         int width = 0, height = 0;

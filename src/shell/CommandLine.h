@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace orv {
+
+// What the command line asks of a run. Other tools drive the game through these options, so
+// their names and meanings stay as they are.
+struct CommandLine {
+    std::string dataDir;  // empty: the pack beside the executable
+    bool headless = false;
+    int frames = -1;  // -1: until the window is closed or the game quits
+    std::string inputFile;
+    std::string recordFile;
+    std::optional<uint64_t> seed;
+    std::string dumpStateFile;
+    std::string traceFile;
+    std::string screenshotFile;
+    int stage = 0;  // 1..5: start in that stage instead of the title
+    int boss = 0;   // 1..5: start at that boss's battle
+};
+
+// Reads argv. On a mistake returns false with a message for the player in `error`.
+bool parseCommandLine(int argc, const char* const* argv, CommandLine& options, std::string& error);
+
+extern const char* const kUsage;
+
+}  // namespace orv

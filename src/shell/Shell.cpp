@@ -1,0 +1,134 @@
+#include "shell/Shell.h"
+
+#include <cstdio>
+
+#include "platform/Cp932.h"
+#include "save/SaveFiles.h"
+#include "shell/AssetCatalogue.h"
+#include "shell/SceneSwitch.h"
+
+namespace orv {
+
+namespace {
+
+constexpr Colour kWhite{255, 255, 255};
+
+// The loading line's format, in the game's text encoding.
+const std::string& loadingLineFormat() {
+    static const std::string format = utf8ToCp932("読込み中...%d％");
+    return format;
+}
+
+const std::string& defaultFontFace() {
+    static const std::string face = utf8ToCp932("ＭＳ 明朝");
+    return face;
+}
+
+void drawLoadingLine(Platform& platform, int pending) {
+    char line[64];
+    const int percent = (kStartUpLoadRequests - pending) * 100 / kStartUpLoadRequests;
+    std::snprintf(line, sizeof line, loadingLineFormat().c_str(), percent);
+    platform.drawText(600, 550, line, kWhite);
+}
+
+void readSettingsAndRequestMode(GameState& g, Platform& platform) {
+    if (readSettings(g)) {
+        if (g.settings.windowMode == 0 || g.settings.windowMode == 1) {
+            platform.requestWindowMode(g.settings.windowMode);
+        }
+        g.appliedWindowMode = g.settings.windowMode;
+    } else {
+        applyDefaultSettings(g);
+        g.appliedWindowMode = 1;
+        platform.requestWindowMode(1);
+    }
+    g.speedLevel = speedLevelFor(g.settings.textWaitMs);
+}
+
+void setStartValues(GameState& g) {
+    g.hearts = 3;
+    g.talismans = 3;
+    g.playerX = 250;
+    g.playerY = 500;
+    g.playMode = PLAY_DIALOGUE;
+    g.bossActive = 0;
+    g.bossIndex = 0;
+    g.bossHp = 1040;
+    g.bossScale = Scale::fromUnits(1);
+    g.storyChapter = 0;
+    g.chapter = 0;
+    g.scene = SCENE_TITLE;
+}
+
+}  // namespace
+
+int startUp(GameState& g, Platform& platform) {
+    platform.setWindowTitle("Orvenna");
+    readSettingsAndRequestMode(g, platform);
+    readUnlockRecords(g);
+    platform.setGraphicsMode(800, 600, 32, 60);
+    platform.setWindowIcon(101);
+    if (platform.initialise() == -1) return -1;
+
+    platform.setAsyncLoading(true);
+    loadAllImages(g, platform);
+    loadAllSounds(g, platform);
+    platform.setAsyncLoading(false);
+    applyVolumes(g, platform);
+
+    setStartValues(g);
+    platform.assignKey(BTN_4, SCAN_SPACE);
+    platform.assignKey(BTN_3, SCAN_ESC);
+    platform.assignKey(BTN_6, SCAN_LCTRL);
+    platform.setFontSize(20);
+    platform.setFontFace(defaultFontFace().c_str());
+    return 0;
+}
+
+bool runFrame(GameState& g, Platform& platform) {
+    if (platform.pumpMessages() || g.quitRequested != 0) return false;
+    platform.clearScreen();
+    if (const int pending = platform.pendingLoads(); pending >= 1) {
+        drawLoadingLine(platform, pending);
+    } else {
+        dispatchScene(g, platform);
+        ++g.frameCounter;
+    }
+    platform.present();
+    return true;
+}
+
+void stopAllMusic(const GameState& g, Platform& platform) {
+    for (SoundHandle bgm : g.bgmHandles) platform.stopSound(bgm);
+}
+
+void resetForNewGame(GameState& g) {
+    for (auto& line : g.messageLines) line[0] = 0;
+    g.pauseCursorY = 240;
+    g.pauseIndex = 0;
+    g.confirmActive = 0;
+    g.confirmCursorX = 295;
+    g.titleCursorY = 38;
+    g.titleMenuIndex = 0;
+    g.storyRow = 0;
+    g.storyColumn = 0;
+    g.typedChars = 0;
+    g.lineNumber = 1;
+    g.markCount = 0;
+    g.rowLength = 0;
+    g.cursorColumn = 0;
+    g.storyChapter = 0;
+    g.stillAlpha = 0;
+    g.stillStep = 0;
+    g.settingsPage = 0;
+    g.settingsItem = 0;
+    g.pageComplete = 0;
+    g.gameOverActive = 0;
+    g.hearts = 3;
+    g.talismans = 3;
+    g.playerX = 250;
+    g.playerY = 500;
+    g.frameCounter = 0;
+}
+
+}  // namespace orv

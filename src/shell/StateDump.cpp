@@ -1,0 +1,132 @@
+#include "shell/StateDump.h"
+
+#include <array>
+#include <concepts>
+#include <cstring>
+#include <span>
+#include <string_view>
+#include <type_traits>
+
+#include "platform/Cp932.h"
+#include "shell/JsonWriter.h"
+
+namespace orv {
+namespace {
+
+// Indices that place one slot: the array dimensions, plus one inside each bullet pool.
+template <class T>
+constexpr size_t kSlotIndices =
+    std::rank_v<T> + std::is_same_v<std::remove_all_extents_t<T>, BulletPool>;
+
+constexpr size_t kMaxSlotIndices = 3;
+using SlotPlace = std::array<int, kMaxSlotIndices>;
+
+// Writes the fields handed over by visitFields as members of the JSON object being written.
+class JsonFieldWriter {
+  public:
+    explicit JsonFieldWriter(JsonWriter& json) : json_(json) {}
+
+    template <class T>
+    void field(std::string_view name, const T& x) {
+        json_.key(name);
+        value(x);
+    }
+
+    template <class T>
+    void slots(std::string_view name, const T& x) {
+        static_assert(kSlotIndices<T> == 1, "outer indices need their keys");
+        liveSlotArray(name, x, {});
+    }
+
+    template <class T, size_t Keys>
+    void slots(std::string_view name, const T& x, const char* const (&outerKeys)[Keys]) {
+        static_assert(kSlotIndices<T> == Keys + 1, "one key for each index outside the slot");
+        liveSlotArray(name, x, outerKeys);
+    }
+
+    template <size_t Lines, size_t Bytes>
+    void text(std::string_view name, const char (&lines)[Lines][Bytes]) {
+        json_.key(name);
+        json_.beginArray();
+        for (const auto& line : lines) json_.string(cp932ToUtf8({line, strnlen(line, Bytes)}));
+        json_.endArray();
+    }
+
+  private:
+    template <std::integral I>
+    void value(I x) {
+        json_.integer(x);
+    }
+    void value(double x) { json_.number(x); }
+    void value(Scale s) { json_.number(s.value()); }
+
+    template <class T, size_t N>
+    void value(const T (&array)[N]) {
+        json_.beginArray();
+        for (const T& element : array) value(element);
+        json_.endArray();
+    }
+
+    template <class Record>
+    requires std::is_class_v<Record>
+    void value(const Record& record) {
+        json_.beginObject();
+        visitFields(record, *this);
+        json_.endObject();
+    }
+
+    template <class T>
+    void liveSlotArray(std::string_view name, const T& x, std::span<const char* const> outerKeys) {
+        static_assert(kSlotIndices<T> <= kMaxSlotIndices);
+        json_.key(name);
+        json_.beginArray();
+        SlotPlace place{};
+        liveSlots(x, outerKeys, place, 0);
+        json_.endArray();
+    }
+
+    template <class T, size_t N>
+    void liveSlots(const T (&array)[N], std::span<const char* const> outerKeys, SlotPlace& place,
+                   size_t depth) {
+        for (size_t i = 0; i < N; ++i) {
+            place[depth] = static_cast<int>(i);
+            liveSlots(array[i], outerKeys, place, depth + 1);
+        }
+    }
+
+    void liveSlots(const BulletPool& pool, std::span<const char* const> outerKeys, SlotPlace& place,
+                   size_t depth) {
+        liveSlots(pool.slots, outerKeys, place, depth);
+    }
+
+    template <class Slot>
+    requires std::is_class_v<Slot>
+    void liveSlots(const Slot& slot, std::span<const char* const> outerKeys, const SlotPlace& place,
+                   size_t depth) {
+        if (slot.active == 0) return;
+        json_.beginObject();
+        for (size_t level = 0; level < outerKeys.size(); ++level) {
+            json_.key(outerKeys[level]);
+            json_.integer(place[level]);
+        }
+        json_.key("slot");
+        json_.integer(place[depth - 1]);
+        visitFields(slot, *this);
+        json_.endObject();
+    }
+
+    JsonWriter& json_;
+};
+
+}  // namespace
+
+void writeStateJson(const GameState& g, std::ostream& out) {
+    JsonWriter json(out);
+    JsonFieldWriter fields(json);
+    json.beginObject();
+    visitFields(g, fields);
+    json.endObject();
+    out.put('\n');
+}
+
+}  // namespace orv

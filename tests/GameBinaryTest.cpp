@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "support/GameFixture.h"
+
+namespace orv::test {
+namespace {
+
+// Runs the game binary in a scratch folder; returns its exit status.
+class GameBinary : public ::testing::Test {
+  protected:
+    int run(const std::string& arguments) {
+        const std::string command = "cd '" + folder.path().string() + "' && '" +
+                                    ORVENNA_GAME_BINARY + "' --data '" + ORVENNA_TEST_DATA_DIR +
+                                    "' " + arguments + " > out.txt 2> err.txt";
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    std::string read(const std::string& name) {
+        std::ifstream in(folder.path() / name, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    void write(const std::string& name, const std::string& text) {
+        std::ofstream(folder.path() / name, std::ios::binary) << text;
+    }
+
+    TempSaveFolder folder;
+};
+
+TEST_F(GameBinary, HeadlessRunDumpsTheStateAndTracesEveryFrame) {
+    ASSERT_EQ(run("--headless --frames 300 --dump-state s.json --trace t.json"), 0);
+    const std::string dump = read("s.json");
+    EXPECT_NE(dump.find("\"scene\":3,"), std::string::npos);
+    EXPECT_NE(dump.find("\"frameCounter\":300,"), std::string::npos);
+    const std::string trace = read("t.json");
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), '\n'), 300);
+    EXPECT_NE(trace.find("{\"frame\":299,\"scene\":3,"), std::string::npos);
+}
+
+TEST_F(GameBinary, ABadInputScriptIsReportedAndNothingRuns) {
+    write("in.txt", "0-10 z\n11 fly\n");
+    EXPECT_EQ(run("--headless --frames 10 --input in.txt --dump-state s.json"), 2);
+    EXPECT_NE(read("err.txt").find("line 2: unknown key 'fly'"), std::string::npos);
+    EXPECT_TRUE(read("s.json").empty());
+}
+
+TEST_F(GameBinary, AMistakenOptionIsReportedWithTheUsage) {
+    EXPECT_EQ(run("--frames many"), 2);
+    EXPECT_NE(read("err.txt").find("usage: orvenna"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace orv::test

@@ -1,0 +1,41 @@
+#include "support/GameFixture.h"
+
+#include <unistd.h>
+
+#include <atomic>
+
+#include "save/SaveFiles.h"
+#include "shell/Shell.h"
+
+namespace orv::test {
+
+TempSaveFolder::TempSaveFolder() {
+    static std::atomic<int> counter = 0;
+    path_ = std::filesystem::temp_directory_path() /
+            ("orvenna-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+    setSaveFolder(path_.string());
+}
+
+TempSaveFolder::~TempSaveFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+    setSaveFolder("save");
+}
+
+HeadlessOptions testOptions(int loadsPerIteration) {
+    return HeadlessOptions{ORVENNA_TEST_DATA_DIR, 1, loadsPerIteration};
+}
+
+GameFixture::GameFixture(int loadsPerIteration) : platform(testOptions(loadsPerIteration)) {}
+
+void GameFixture::startGame() {
+    ASSERT_EQ(startUp(g, platform), 0);
+}
+
+void GameFixture::runFrames(int n) {
+    for (int i = 0; i < n; ++i) ASSERT_TRUE(runFrame(g, platform)) << "loop ended at frame " << i;
+}
+
+}  // namespace orv::test

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/headless/HeadlessPlatform.h"
+#include "shell/GameState.h"
+
+namespace orv::test {
+
+// A save folder of its own for one test, removed afterwards.
+class TempSaveFolder {
+  public:
+    TempSaveFolder();
+    ~TempSaveFolder();
+    const std::filesystem::path& path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+};
+
+HeadlessOptions testOptions(int loadsPerIteration = 0);
+
+// The game on the headless back end with the built asset pack and an empty save folder.
+class GameFixture : public ::testing::Test {
+  protected:
+    explicit GameFixture(int loadsPerIteration = 0);
+
+    // Start-up as the program does it; with instant loading the first frame runs a scene.
+    void startGame();
+    // Runs n iterations of the frame loop; fails the test if the loop ends early.
+    void runFrames(int n);
+    void hold(KeySet keys) { platform.setHeldKeys(keys); }
+    const FrameRecord& lastFrame() const { return platform.lastFrame(); }
+
+    TempSaveFolder saveFolder;
+    HeadlessPlatform platform;
+    std::unique_ptr<GameState> state = makeGameState();
+    GameState& g = *state;
+};
+
+}  // namespace orv::test
