@@ -35,7 +35,6 @@ TEST(SdlWindowTest, WindowModeIsRememberedBeforeOpeningAndAppliedAfter) {
     EXPECT_EQ(height, 600);
     window.close();
     SDL_Quit();
-    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
 }
 
 }  // namespace

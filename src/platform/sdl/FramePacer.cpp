@@ -10,6 +10,7 @@ namespace {
 
 // Sleeping is only trusted to within this many milliseconds.
 constexpr double kSpinMs = 2.0;
+constexpr double kMaxCatchUpFrames = 3.0;
 
 }  // namespace
 
@@ -33,9 +34,9 @@ void FramePacer::frameShown(bool vsyncPaced) {
     const bool early = vsyncPaced ? now() + period_ / 2 < next_ : now() < next_;
     if (early) waitUntil(next_);
     next_ += period_;
-    // After a long frame (a wait inside it, loading) start counting afresh instead of
-    // rushing through frames to catch up.
-    if (now() > next_) next_ = now() + period_;
+    // A frame that ran a little late is made up by the next ones. After a long one (a wait
+    // inside it, loading) counting starts afresh instead of rushing frames to catch up.
+    if (now() > next_ + kMaxCatchUpFrames * period_) next_ = now() + period_;
 }
 
 void FramePacer::waitUntil(double ticks) const {

@@ -85,11 +85,7 @@ void SdlPlatform::shutdown() {
     sounds_.close();
     input_.close();
     window_.close();
-    SDL_Quit();
-    if (options_.offscreen) {
-        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
-    }
+    SDL_Quit();  // also forgets the driver hints
     initialised_ = false;
 }
 

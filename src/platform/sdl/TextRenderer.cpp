@@ -17,10 +17,13 @@ size_t TextRenderer::KeyHash::operator()(const Key& key) const {
 }
 
 void TextRenderer::setFace(const char* cp932Face) {
-    const std::string face = cp932ToUtf8(cp932Face ? cp932Face : "");
-    if (faceResolved_ && face == faceName_) return;
-    faceName_ = face;
-    face_ = resolveFontFace(face);
+    useFace(cp932ToUtf8(cp932Face ? cp932Face : ""));
+}
+
+void TextRenderer::useFace(const std::string& utf8Face) {
+    if (faceResolved_ && utf8Face == faceName_) return;
+    faceName_ = utf8Face;
+    face_ = resolveFontFace(utf8Face);
     faceResolved_ = true;
     current_ = -1;
 }
@@ -47,11 +50,7 @@ void TextRenderer::close() {
 
 int TextRenderer::currentFont() {
     if (current_ >= 0) return current_;
-    if (!faceResolved_) {
-        faceName_ = kDefaultFace;
-        face_ = resolveFontFace(faceName_);
-        faceResolved_ = true;
-    }
+    if (!faceResolved_) useFace(kDefaultFace);
     if (face_.path.empty() || size_ <= 0) return -1;
     for (size_t i = 0; i < fonts_.size(); ++i) {
         if (fonts_[i].file == face_ && fonts_[i].size == size_) {

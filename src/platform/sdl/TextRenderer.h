@@ -47,6 +47,7 @@ class TextRenderer {
     };
     static constexpr size_t kCacheSize = 256;
 
+    void useFace(const std::string& utf8Face);
     // Index of the open font for the current face and size, opening it if needed; -1 if none.
     int currentFont();
 
