@@ -1,6 +1,70 @@
+// Builds the game's asset pack: every picture and sound, painted and synthesised here.
+#include <atomic>
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
+#include <thread>
+#include <vector>
+
+#include "Bmp.h"
+#include "Catalogue.h"
+#include "OggVorbis.h"
+
+namespace {
+
+using namespace orv::gen;
+namespace fs = std::filesystem;
+
+// Writes one file of the pack; false on failure.
+bool writePicture(const fs::path& root, const PictureFile& file) {
+    const fs::path path = root / file.path;
+    fs::create_directories(path.parent_path());
+    return writeBmp(path.string(), finish(paintSheet(file), file.finish));
+}
+
+bool writeSound(const fs::path& root, const SoundFile& file) {
+    const fs::path path = root / file.path;
+    fs::create_directories(path.parent_path());
+    return writeOggVorbis(path.string(), file.render(), file.rate);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    if (argc < 2) return 2;
-    std::filesystem::create_directories(argv[1]);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
+        return 2;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const fs::path root = argv[1];
+    fs::create_directories(root);
+
+    // Sounds take longest, so they are handed out first; two workers share the list.
+    const auto& pictures = pictureFiles();
+    const auto& sounds = soundFiles();
+    const size_t jobs = sounds.size() + pictures.size();
+    std::atomic<size_t> nextJob{0};
+    std::atomic<int> failures{0};
+    auto work = [&] {
+        for (size_t j = nextJob++; j < jobs; j = nextJob++) {
+            bool ok;
+            if (j < sounds.size())
+                ok = writeSound(root, sounds[j]);
+            else
+                ok = writePicture(root, pictures[j - sounds.size()]);
+            if (!ok) ++failures;
+        }
+    };
+    std::thread helper(work);
+    work();
+    helper.join();
+
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (failures > 0) {
+        std::fprintf(stderr, "asset pack: %d files could not be written\n", failures.load());
+        return 1;
+    }
+    std::printf("asset pack: %zu files in %.1f s\n", jobs, seconds);
     return 0;
 }

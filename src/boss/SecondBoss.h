@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/Platform.h"
+#include "shell/GameState.h"
+
+namespace orv {
+
+// The second boss's part of a battle frame: movement, volleys, bullets, contact and shots.
+void runSecondBoss(GameState& g, Platform& platform);
+
+}  // namespace orv

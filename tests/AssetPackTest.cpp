@@ -1,0 +1,167 @@
+// Checks on the asset pack the build generates: the layouts the game cuts its sheets by, the key
+// colours of bullet pictures and the picture the fifth boss fires.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+
+namespace {
+
+using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+SurfacePtr loadPicture(const std::string& name) {
+    const std::string path = std::string(ORVENNA_TEST_DATA_DIR) + "/" + name;
+    return SurfacePtr(SDL_LoadBMP(path.c_str()), SDL_FreeSurface);
+}
+
+SDL_Color pixelAt(SDL_Surface* s, int x, int y) {
+    const auto* row = static_cast<const uint8_t*>(s->pixels) + y * s->pitch;
+    const uint8_t* p = row + x * s->format->BytesPerPixel;
+    uint32_t value = 0;
+    for (int i = 0; i < s->format->BytesPerPixel; ++i)
+        value |= static_cast<uint32_t>(p[i]) << (8 * i);
+    SDL_Color c{};
+    SDL_GetRGB(value, s->format, &c.r, &c.g, &c.b);
+    return c;
+}
+
+struct Sheet {
+    const char* name;
+    int across, down, frameWidth, frameHeight;
+};
+
+// Every picture the game cuts into frames, with the cut it uses.
+const Sheet kSheets[] = {
+    {"chara/up.bmp", 4, 1, 20, 19},         {"chara/number.bmp", 10, 1, 20, 24},
+    {"chara/shoot10.bmp", 60, 1, 10, 15},   {"chara/shoot11.bmp", 60, 1, 10, 15},
+    {"chara/shoot12.bmp", 60, 1, 10, 15},   {"chara/shoot13.bmp", 60, 1, 10, 15},
+    {"chara/shoot14.bmp", 60, 1, 10, 15},   {"cg/bom.bmp", 1, 10, 512, 512},
+    {"cg/explosion.bmp", 2, 20, 240, 240},  {"cg/explosion2.bmp", 4, 9, 160, 160},
+    {"chara/fireball_r.bmp", 3, 1, 22, 40}, {"chara/fireball_b.bmp", 3, 1, 22, 40},
+    {"chara/fireball_y.bmp", 3, 1, 22, 40}, {"chara/man.bmp", 3, 1, 25, 60},
+    {"chara/woman.bmp", 3, 1, 22, 57},      {"chara/war.bmp", 3, 1, 19, 57},
+    {"chara/boss1.bmp", 3, 1, 100, 86},     {"chara/boss2.bmp", 3, 1, 303, 198},
+    {"chara/boss3.bmp", 3, 1, 90, 197},     {"chara/boss4.bmp", 3, 1, 132, 247},
+    {"chara/boss5.bmp", 3, 1, 158, 383},    {"chara/heroine.bmp", 3, 5, 38, 56},
+    {"chara/charaicon.bmp", 4, 1, 19, 23},  {"chara/charaicon_b.bmp", 4, 1, 19, 23},
+    {"chara/vovu.bmp", 2, 1, 27, 60},
+};
+
+TEST(AssetPack, DividedSheetsHaveTheSizeOfTheirLayout) {
+    for (const Sheet& sheet : kSheets) {
+        SCOPED_TRACE(sheet.name);
+        const SurfacePtr picture = loadPicture(sheet.name);
+        ASSERT_NE(picture, nullptr) << SDL_GetError();
+        EXPECT_EQ(picture->w, sheet.across * sheet.frameWidth);
+        EXPECT_EQ(picture->h, sheet.down * sheet.frameHeight);
+    }
+}
+
+TEST(AssetPack, BulletPicturesAreKeyedOnBlackWithoutPureBlue) {
+    const char* bullets[] = {"chara/shoot.bmp",   "chara/shoot2.bmp",  "chara/shoot3.bmp",
+                             "chara/shoot4.bmp",  "chara/shoot5.bmp",  "chara/shoot6.bmp",
+                             "chara/shoot7.bmp",  "chara/shoot8.bmp",  "chara/shoot9.bmp",
+                             "chara/shoot15.bmp", "chara/shoot10.bmp", "chara/shoot11.bmp",
+                             "chara/shoot12.bmp", "chara/shoot13.bmp", "chara/shoot14.bmp",
+                             "chara/danmaku.bmp", "chara/nagare.bmp"};
+    for (const char* name : bullets) {
+        SCOPED_TRACE(name);
+        const SurfacePtr picture = loadPicture(name);
+        ASSERT_NE(picture, nullptr) << SDL_GetError();
+        int blue = 0, black = 0;
+        for (int y = 0; y < picture->h; ++y) {
+            for (int x = 0; x < picture->w; ++x) {
+                const SDL_Color c = pixelAt(picture.get(), x, y);
+                blue += c.r == 0 && c.g == 0 && c.b == 255;
+                black += c.r == 0 && c.g == 0 && c.b == 0;
+            }
+        }
+        EXPECT_EQ(blue, 0);
+        EXPECT_GT(black, 0) << "no transparent surround";
+        EXPECT_LT(black, picture->w * picture->h) << "nothing drawn";
+    }
+}
+
+TEST(AssetPack, FifthBossBulletPictureHasPureRedPixels) {
+    const SurfacePtr picture = loadPicture("chara/danmaku.bmp");
+    ASSERT_NE(picture, nullptr) << SDL_GetError();
+    ASSERT_EQ(picture->w, 50);
+    ASSERT_EQ(picture->h, 50);
+    int red = 0;
+    for (int y = 0; y < 50; ++y)
+        for (int x = 0; x < 50; ++x) red += pixelAt(picture.get(), x, y).r == 255;
+    // Enough to draw a shape in bullets, few enough to leave room between them.
+    EXPECT_GT(red, 100);
+    EXPECT_LT(red, 1250);
+}
+
+// Two copies of a stage background scroll one above the other, so the bottom row must run on
+// into the top row as smoothly as neighbouring rows do.
+TEST(AssetPack, StageBackgroundsTileVertically) {
+    for (const char* name :
+         {"bg/bg.bmp", "bg/bg2.bmp", "bg/bg3.bmp", "bg/bg4.bmp", "bg/bg5.bmp", "bg/cloud.bmp"}) {
+        SCOPED_TRACE(name);
+        const SurfacePtr picture = loadPicture(name);
+        ASSERT_NE(picture, nullptr) << SDL_GetError();
+        ASSERT_EQ(picture->w, 800);
+        ASSERT_EQ(picture->h, 600);
+        auto rowDifference = [&](int a, int b) {
+            long total = 0;
+            for (int x = 0; x < picture->w; ++x) {
+                const SDL_Color p = pixelAt(picture.get(), x, a), q = pixelAt(picture.get(), x, b);
+                total += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b);
+            }
+            return static_cast<double>(total) / picture->w;
+        };
+        double typical = 0;
+        for (int y = 1; y < picture->h; ++y) typical += rowDifference(y - 1, y);
+        typical /= picture->h - 1;
+        EXPECT_LE(rowDifference(picture->h - 1, 0), typical * 3 + 2);
+    }
+}
+
+TEST(AssetPack, EverySoundIsOggVorbis) {
+    const char* sounds[] = {"BGM/miraduna_piano.ogg",
+                            "BGM/kieyukukioku.ogg",
+                            "BGM/kieyukukioku_strings.ogg",
+                            "BGM/sakura.ogg",
+                            "BGM/morinoseirei.ogg",
+                            "BGM/komorebi.ogg",
+                            "BGM/miraduna_boss.ogg",
+                            "BGM/kieyukukioku_boss.ogg",
+                            "BGM/sakura_boss.ogg",
+                            "BGM/komorebi_boss.ogg",
+                            "BGM/oukaranman.ogg",
+                            "BGM/morinoseirei_boss.ogg",
+                            "BGM/op.ogg",
+                            "BGM/vovu_tema.ogg",
+                            "SE/teki_kougeki.ogg",
+                            "SE/bakuhatsu2.ogg",
+                            "SE/miko_kougeki.ogg",
+                            "SE/shutoku.ogg",
+                            "SE/miko_atari.ogg",
+                            "SE/shutoku2.ogg",
+                            "SE/boss_kougeki.ogg",
+                            "SE/bakuhatsu.ogg",
+                            "SE/ohuda.ogg",
+                            "SE/akuryoutaisan.ogg",
+                            "SE/hissatsu.ogg",
+                            "SE/idou.ogg",
+                            "SE/kyanseru.ogg",
+                            "SE/kettei.ogg",
+                            "SE/jump.ogg"};
+    for (const char* name : sounds) {
+        SCOPED_TRACE(name);
+        std::ifstream file(std::string(ORVENNA_TEST_DATA_DIR) + "/" + name, std::ios::binary);
+        ASSERT_TRUE(file);
+        std::string head(64, '\0');
+        file.read(head.data(), head.size());
+        EXPECT_EQ(head.substr(0, 4), "OggS");
+        EXPECT_NE(head.find("vorbis"), std::string::npos);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Canvas.h"
+#include "KeyColour.h"
+
+namespace orv::gen {
+
+// Paints one frame of a picture onto a transparent canvas of the frame's size.
+using FramePainter = std::function<void(Canvas& frame, int index)>;
+
+// One picture file of the pack. A whole picture is a sheet of one frame.
+struct PictureFile {
+    std::string path;  // relative to the pack, with forward slashes
+    int frameWidth, frameHeight;
+    int across = 1, down = 1, count = 1;
+    Finish finish;
+    FramePainter paint;
+};
+
+// One sound file: mono samples at `rate`.
+struct SoundFile {
+    std::string path;
+    int rate;
+    std::function<std::vector<float>()> render;
+};
+
+const std::vector<PictureFile>& pictureFiles();
+const std::vector<SoundFile>& soundFiles();
+
+// Paints every frame of a picture into its cell of the sheet.
+Canvas paintSheet(const PictureFile& file);
+
+}  // namespace orv::gen

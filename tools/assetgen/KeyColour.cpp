@@ -1,0 +1,70 @@
+#include "KeyColour.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace orv::gen {
+
+namespace {
+
+struct Bgr {
+    uint8_t b, g, r;
+    bool operator==(const Bgr&) const = default;
+};
+
+constexpr Bgr kBlue{255, 0, 0};
+constexpr Bgr kBlack{0, 0, 0};
+
+uint8_t level(float v) {
+    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+}
+
+Bgr premultiplied(const Pixel& p) {
+    return {level(p.b), level(p.g), level(p.r)};
+}
+
+Bgr straight(const Pixel& p) {
+    const float a = std::max(p.a, 1e-6f);
+    return {level(p.b / a), level(p.g / a), level(p.r / a)};
+}
+
+// A visible pixel that came out as the key colour is moved one step off it.
+Bgr offKey(Bgr c, Bgr key) {
+    if (c == key) c.b = key.b == 255 ? 254 : 1;
+    return c;
+}
+
+Bgr finishPixel(const Pixel& p, Finish how) {
+    switch (how) {
+        case Finish::Opaque:
+            return offKey(premultiplied(p), kBlue);
+        case Finish::BlueKeyed:
+            return p.a >= 0.5f ? offKey(straight(p), kBlue) : kBlue;
+        case Finish::BlueKeyedLight:
+            return p.a * 255 >= 0.5f ? offKey(premultiplied(p), kBlue) : kBlue;
+        case Finish::OverBlue: {
+            if (p.a * 255 < 0.5f) return kBlue;
+            const float keep = 1 - p.a;
+            return offKey({level(p.b + keep), level(p.g), level(p.r)}, kBlue);
+        }
+        case Finish::BlackKeyed:
+            return offKey(premultiplied(p), kBlue);
+    }
+    return kBlue;
+}
+
+}  // namespace
+
+BgrImage finish(const Canvas& canvas, Finish how) {
+    BgrImage out{canvas.width(), canvas.height(), {}};
+    out.bgr.reserve(static_cast<size_t>(out.width) * out.height * 3);
+    for (int y = 0; y < canvas.height(); ++y) {
+        for (int x = 0; x < canvas.width(); ++x) {
+            const Bgr c = finishPixel(canvas.at(x, y), how);
+            out.bgr.insert(out.bgr.end(), {c.b, c.g, c.r});
+        }
+    }
+    return out;
+}
+
+}  // namespace orv::gen
