@@ -60,6 +60,8 @@ bool SdlWindow::open(bool offscreen) {
         return false;
     }
     SDL_RenderSetLogicalSize(renderer_, width_, height_);
+    // The game reads keys, never typed text: keep an input method from swallowing them.
+    SDL_StopTextInput();
     SDL_ShowCursor(fullScreen_ ? SDL_DISABLE : SDL_ENABLE);
     applyIcon();
     pacer_.setRate(refreshHz_);
