@@ -17,9 +17,7 @@ int mixerVolume(int volume) {
 }  // namespace
 
 ChunkPtr decodeSound(const std::string& file) {
-    int frequency = 0, channels = 0;
-    Uint16 format = 0;
-    if (!Mix_QuerySpec(&frequency, &format, &channels)) return nullptr;
+    // Fails by itself while the mixer is closed.
     return ChunkPtr(Mix_LoadWAV(file.c_str()));
 }
 
