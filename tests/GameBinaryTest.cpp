@@ -60,3 +60,22 @@ TEST_F(GameBinary, AMistakenOptionIsReportedWithTheUsage) {
 
 }  // namespace
 }  // namespace orv::test
+
+namespace orv::test {
+namespace {
+
+TEST_F(GameBinary, ARecordedRunReplaysToTheSameState) {
+    write("in.txt", "2 space\n5-900 z\n5-300 left\n301-700 right down\n701-900 up lshift\n");
+    ASSERT_EQ(run("--headless --stage 1 --frames 900 --seed 5 --input in.txt --record rec.txt "
+                  "--dump-state first.json"),
+              0);
+    ASSERT_EQ(run("--headless --stage 1 --frames 900 --seed 5 --input rec.txt "
+                  "--dump-state replay.json"),
+              0);
+    EXPECT_NE(read("rec.txt").find("--seed 5"), std::string::npos);
+    EXPECT_EQ(read("replay.json"), read("first.json"));
+    EXPECT_NE(read("first.json").find("\"power\":"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace orv::test

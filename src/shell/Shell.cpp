@@ -6,6 +6,8 @@
 #include "save/SaveFiles.h"
 #include "shell/AssetCatalogue.h"
 #include "shell/SceneSwitch.h"
+#include "stage/Player.h"
+#include "story/TextPosition.h"
 
 namespace orv {
 
@@ -48,8 +50,8 @@ void readSettingsAndRequestMode(GameState& g, Platform& platform) {
 void setStartValues(GameState& g) {
     g.hearts = 3;
     g.talismans = 3;
-    g.playerX = 250;
-    g.playerY = 500;
+    g.playerX = kPlayerStartX;
+    g.playerY = kPlayerStartY;
     g.playMode = PLAY_DIALOGUE;
     g.bossActive = 0;
     g.bossIndex = 0;
@@ -103,20 +105,14 @@ void stopAllMusic(const GameState& g, Platform& platform) {
 }
 
 void resetForNewGame(GameState& g) {
-    for (auto& line : g.messageLines) line[0] = 0;
+    clearMessageLines(g);
     g.pauseCursorY = 240;
     g.pauseIndex = 0;
     g.confirmActive = 0;
     g.confirmCursorX = 295;
     g.titleCursorY = 38;
     g.titleMenuIndex = 0;
-    g.storyRow = 0;
-    g.storyColumn = 0;
-    g.typedChars = 0;
-    g.lineNumber = 1;
-    g.markCount = 0;
-    g.rowLength = 0;
-    g.cursorColumn = 0;
+    resetTextPosition(g);
     g.storyChapter = 0;
     g.stillAlpha = 0;
     g.stillStep = 0;
@@ -126,8 +122,8 @@ void resetForNewGame(GameState& g) {
     g.gameOverActive = 0;
     g.hearts = 3;
     g.talismans = 3;
-    g.playerX = 250;
-    g.playerY = 500;
+    g.playerX = kPlayerStartX;
+    g.playerY = kPlayerStartY;
     g.frameCounter = 0;
 }
 

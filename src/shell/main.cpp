@@ -9,6 +9,7 @@
 #include "shell/CommandLine.h"
 #include "shell/GameState.h"
 #include "shell/Shell.h"
+#include "shell/StartingPoint.h"
 #include "shell/StateDump.h"
 #include "shell/Trace.h"
 
@@ -37,6 +38,8 @@ int play(Backend& platform, const CommandLine& options, uint64_t seed) {
     auto state = makeGameState();
     GameState& g = *state;
     if (startUp(g, platform) == -1) return -1;
+    if (options.stage != 0) startAtStage(g, platform, options.stage);
+    if (options.boss != 0) startAtBoss(g, platform, options.boss);
 
     std::ofstream trace;
     if (!options.traceFile.empty()) {

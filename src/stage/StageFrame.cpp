@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "boss/BossBattle.h"
+#include "stage/BulletPool.h"
 #include "stage/EnemyBullets.h"
 #include "stage/FieldStep.h"
 #include "stage/Player.h"
@@ -123,9 +124,7 @@ void restartStage(GameState& g) {
     g.item.active = 0;
     for (int i = 0; i < kEnemySlots; ++i) {
         g.enemies[i].active = 0;
-        BulletPool& pool = g.enemyBullets[i];
-        for (int s = 0; s < pool.liveEnd; ++s) pool.slots[s].active = 0;
-        pool.liveEnd = 0;
+        freeAllSlots(g.enemyBullets[i]);
     }
     for (auto& group : g.playerShots) {
         for (PlayerShot& shot : group) shot.active = 0;

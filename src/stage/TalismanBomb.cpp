@@ -1,3 +1,4 @@
+#include "stage/BulletPool.h"
 #include "stage/Player.h"
 
 namespace orv {
@@ -35,29 +36,20 @@ void drawCutIn(GameState& g, Platform& platform) {
     platform.setBlend(BLEND_ALPHA, 256);
     platform.drawImage(g.cutInX, 0, g.talismanCutInImage, true);
     for (int i = 0; i < 4; ++i) {
-        if (g.bombTimer == kExorcism[i].shownFrom) {
+        const ExorcismCharacter& c = kExorcism[i];
+        if (g.bombTimer == c.shownFrom) {
             platform.playSound(g.seHandles[SE_EXORCISM], PlayType::Once);
         }
-    }
-    for (int i = 0; i < 4; ++i) {
-        if (g.bombTimer <= kExorcism[i].shownFrom) {
-            platform.drawImage(kExorcism[i].x, kExorcism[i].y, g.exorcismImages[i], true);
-        }
+        if (g.bombTimer <= c.shownFrom) platform.drawImage(c.x, c.y, g.exorcismImages[i], true);
     }
     if (g.cutInX > kCutInStopX) g.cutInX -= kCutInStep;
 }
 
+// The blast sets no blend of its own: it shows under the last one this frame set.
 void drawBlast(GameState& g, Platform& platform) {
     if (g.bombTimer == kCutInEnd) platform.playSound(g.seHandles[SE_FINISHER], PlayType::Once);
     if (g.bombFrame < kLastBlastFrame) g.bombFrame += 1;
     platform.drawImage(25, 19, g.bombImages[g.bombFrame], true);
-}
-
-void clearEnemyBullets(GameState& g) {
-    for (BulletPool& pool : g.enemyBullets) {
-        for (int i = 0; i < pool.liveEnd; ++i) pool.slots[i].active = 0;
-        pool.liveEnd = 0;
-    }
 }
 
 // Every boss bullet slot is wiped, not only the live ones: spawns keep the fields a slot already
@@ -79,7 +71,7 @@ void wipeBossBullets(GameState& g) {
 void applyBlastDamage(GameState& g) {
     if (g.playMode == PLAY_FIELD) {
         for (Enemy& enemy : g.enemies) enemy.hp -= kEnemyDamage;
-        clearEnemyBullets(g);
+        for (BulletPool& pool : g.enemyBullets) freeAllSlots(pool);
     } else if (g.playMode == PLAY_BOSS) {
         g.bossHp -= kBossDamage;
     }

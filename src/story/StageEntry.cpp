@@ -28,12 +28,22 @@ struct StageStep {
 };
 
 constexpr StageStep kStageSteps[kLastChapter + 1] = {
-    {StepKind::None, -1, -1},
-    {StepKind::Field, BGM_FIELD, 12},  {StepKind::Boss, BGM_BOSS_1, 5},  {StepKind::StageClear, -1, -1},
-    {StepKind::Field, BGM_FIELD, -1},  {StepKind::Boss, BGM_BOSS_2, 11}, {StepKind::StageClear, -1, -1},
-    {StepKind::Field, BGM_FIELD, -1},  {StepKind::Boss, BGM_BOSS_3, 9},  {StepKind::StageClear, -1, -1},
-    {StepKind::Field, BGM_FIELD, -1},  {StepKind::Boss, BGM_BOSS_4, 7},  {StepKind::StageClear, -1, -1},
-    {StepKind::Field, BGM_FIELD, -1},  {StepKind::Boss, BGM_BOSS_5, 2},  {StepKind::StageClear, -1, -1},
+    {StepKind::None, -1, -1},          // 0: never entered by an advance
+    {StepKind::Field, BGM_FIELD, 12},  // 1: stage 1 field
+    {StepKind::Boss, BGM_BOSS_1, 5},   // 2: stage 1 boss
+    {StepKind::StageClear, -1, -1},    // 3: stage 1 cleared
+    {StepKind::Field, BGM_FIELD, -1},  // 4: stage 2 field
+    {StepKind::Boss, BGM_BOSS_2, 11},  // 5: stage 2 boss
+    {StepKind::StageClear, -1, -1},    // 6: stage 2 cleared
+    {StepKind::Field, BGM_FIELD, -1},  // 7: stage 3 field
+    {StepKind::Boss, BGM_BOSS_3, 9},   // 8: stage 3 boss
+    {StepKind::StageClear, -1, -1},    // 9: stage 3 cleared
+    {StepKind::Field, BGM_FIELD, -1},  // 10: stage 4 field
+    {StepKind::Boss, BGM_BOSS_4, 7},   // 11: stage 4 boss
+    {StepKind::StageClear, -1, -1},    // 12: stage 4 cleared
+    {StepKind::Field, BGM_FIELD, -1},  // 13: stage 5 field
+    {StepKind::Boss, BGM_BOSS_5, 2},   // 14: stage 5 boss
+    {StepKind::StageClear, -1, -1},    // 15: stage 5 cleared
 };
 
 void clearStage(GameState& g) {
@@ -76,10 +86,17 @@ void advanceStageStep(GameState& g, Platform& platform) {
 
     const StageStep& step = kStageSteps[g.chapter];
     switch (step.kind) {
-        case StepKind::Field: g.playMode = PLAY_FIELD; break;
-        case StepKind::Boss: g.playMode = PLAY_BOSS; break;
-        case StepKind::StageClear: clearStage(g); break;
-        case StepKind::None: break;
+        case StepKind::Field:
+            g.playMode = PLAY_FIELD;
+            break;
+        case StepKind::Boss:
+            g.playMode = PLAY_BOSS;
+            break;
+        case StepKind::StageClear:
+            clearStage(g);
+            break;
+        case StepKind::None:
+            break;
     }
     if (step.bgm >= 0) platform.playSound(g.bgmHandles[step.bgm], PlayType::Once);
     if (step.musicFlag >= 0) g.musicFlags[step.musicFlag] = 1;

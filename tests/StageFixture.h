@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "stage/Player.h"
+#include "story/StageEntry.h"
+#include "support/GameFixture.h"
+
+namespace orv::test {
+
+// The game started on the headless back end and handed over from the story to a stage.
+class StageFixture : public GameFixture {
+  protected:
+    // Stage 1..5 at its opening dialogue, as the story's hand-over leaves it.
+    void enterStage(int stage) {
+        startGame();
+        g.chapter = 3 * (stage - 1);
+        g.playMode = PLAY_DIALOGUE;
+        enterStageFromStory(g, platform);
+    }
+
+    // The opening dialogue ended with Space: the field section of the stage runs from the next
+    // frame on.
+    void enterField(int stage) {
+        enterStage(stage);
+        hold(keyBit(KEY_SPACE));
+        runFrames(1);
+        hold(0);
+    }
+
+    // The boss step without a battle running, so that nothing but the heroine and her bomb acts.
+    void enterQuietBossStep(int stage) {
+        enterStage(stage);
+        g.chapter = 3 * (stage - 1) + 2;
+        g.playMode = PLAY_BOSS;
+        g.bossActive = 0;
+    }
+
+    void step(KeySet keys) {
+        hold(keys);
+        runFrames(1);
+    }
+
+    std::vector<DrawCall> draws(const std::string& image) const {
+        std::vector<DrawCall> result;
+        for (const DrawCall& draw : lastFrame().draws) {
+            if (draw.image == image) result.push_back(draw);
+        }
+        return result;
+    }
+
+    int plays(const std::string& sound) const {
+        int count = 0;
+        for (const SoundCall& call : lastFrame().sounds) {
+            if (call.sound == sound && call.op == SoundCall::Op::Play) ++count;
+        }
+        return count;
+    }
+};
+
+constexpr KeySet padButton(int button) {
+    return keyBit(static_cast<Key>(KEY_PAD1 + button - 1));
+}
+
+}  // namespace orv::test
