@@ -185,6 +185,18 @@ TEST_F(BossBattle, RemovalAtTheBoundsLeavesAgeOne) {
     }
 }
 
+TEST_F(BossBattle, AFullPoolDropsTheMembersThatFindNoSlot) {
+    enter(0);
+    protectHeroine();
+    for (int s = 0; s < kBulletPoolSize - 10; ++s) putBullet(s, 10, 10, 0);
+    nextFrameAt(700);  // the stretched ring of 32
+    frame();
+    EXPECT_EQ(fireSounds(), 10);
+    EXPECT_EQ(liveBullets(), kBulletPoolSize);
+    EXPECT_EQ(bullet(kBulletPoolSize - 10).kind, 2);
+    EXPECT_EQ(bullet(kBulletPoolSize - 1).kind, 2);
+}
+
 // Kind 0 is none of the first boss's kinds: such a bullet lies still.
 TEST_F(BossBattle, BulletTouchIsStrictlyWithinFivePixels) {
     struct Case {
