@@ -1,3 +1,4 @@
+#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -6,6 +7,7 @@
 #include "platform/DataPath.h"
 #include "platform/InputScript.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "platform/sdl/SdlPlatform.h"
 #include "shell/CommandLine.h"
 #include "shell/GameState.h"
 #include "shell/Shell.h"
@@ -53,8 +55,10 @@ int play(Backend& platform, const CommandLine& options, uint64_t seed) {
     int iterations = 0;
     while (options.frames < 0 || iterations < options.frames) {
         const int scene = g.scene;
-        if (!runFrame(g, platform)) break;
-        held.push_back(platform.heldKeys());
+        const FrameResult result = runFrame(g, platform);
+        if (result == FrameResult::Ended) break;
+        // A replay loads before its first frame, so the loading frames are left out.
+        if (result == FrameResult::Played) held.push_back(platform.heldKeys());
         if constexpr (std::is_same_v<Backend, HeadlessPlatform>) {
             if (trace.is_open()) writeTraceLine(iterations, scene, platform.lastFrame(), trace);
         }
@@ -102,9 +106,16 @@ int main(int argc, char** argv) {
     }
     const std::string dataDir =
         options.dataDir.empty() ? executableDirectory() + "/data" : options.dataDir;
-    const uint64_t seed = options.seed.value_or(1);
+    const uint64_t seed =
+        options.seed.value_or(options.headless ? 1 : static_cast<uint64_t>(std::time(nullptr)));
 
-    HeadlessPlatform platform({dataDir, seed, 0});
-    platform.setInputScript(std::move(script));
+    if (options.headless) {
+        HeadlessPlatform platform({dataDir, seed, 0});
+        platform.setInputScript(std::move(script));
+        return play(platform, options, seed);
+    }
+    const bool screenshot = !options.screenshotFile.empty();
+    SdlPlatform platform({dataDir, seed, std::move(script), options.screenshotFile,
+                          screenshot ? options.frames - 1 : -1, screenshot});
     return play(platform, options, seed);
 }

@@ -54,7 +54,7 @@ std::vector<PictureFile> buildPictures() {
         whole("chara/circle.bmp", 48, 48, kKeyed, paintSlowCircle),
         sheet("chara/number.bmp", 20, 24, 10, 1, 10, kKeyed, paintDigit),
         whole("chara/hp.bmp", 1, 10, Finish::Opaque, paintGaugeStep),
-        whole("bg/cloud.bmp", kScreenW, kScreenH, Finish::OverBlue, paintCloudLayer),
+        whole("bg/cloud.bmp", kScreenW, kScreenH, Finish::Opaque, paintCloudLayer),
         whole("chara/atack.bmp", 24, 32, kKeyed, paintMainShot),
         whole("chara/atack2.bmp", 28, 10, kKeyed, paintSideShot),
         // Title and menus.

@@ -42,11 +42,6 @@ Bgr finishPixel(const Pixel& p, Finish how) {
             return p.a >= 0.5f ? offKey(straight(p), kBlue) : kBlue;
         case Finish::BlueKeyedLight:
             return p.a * 255 >= 0.5f ? offKey(premultiplied(p), kBlue) : kBlue;
-        case Finish::OverBlue: {
-            if (p.a * 255 < 0.5f) return kBlue;
-            const float keep = 1 - p.a;
-            return offKey({level(p.b + keep), level(p.g), level(p.r)}, kBlue);
-        }
         case Finish::BlackKeyed:
             return offKey(premultiplied(p), kBlue);
     }

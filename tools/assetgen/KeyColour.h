@@ -15,8 +15,6 @@ enum class Finish {
     // Keyed on pure blue but drawn additively: light is kept as it fades to black, and only
     // untouched pixels are key.
     BlueKeyedLight,
-    // Painted over pure blue, soft edges kept (the cloud layer, drawn without transparency).
-    OverBlue,
     // Bullet keyed on pure black: light over black, never pure blue.
     BlackKeyed,
 };

@@ -187,7 +187,10 @@ void paintStageBackground(Canvas& c, int, int stage) {
     stages[stage](c);
 }
 
+// The cloud layer is laid over the whole playfield at a low alpha without transparency, so
+// between the clouds it is a pale haze rather than a key colour.
 void paintCloudLayer(Canvas& c, int) {
+    c.clear(rgb(176, 190, 214));
     for (int y = 0; y < c.height(); ++y)
         for (int x = 0; x < c.width(); ++x) {
             const float n = tiledNoise(x / 100.0f, y / 75.0f, 8, 8, 61, 5);

@@ -1,0 +1,50 @@
+#include "platform/sdl/Canvas.h"
+
+#include <algorithm>
+
+namespace orv {
+
+void Canvas::setBlend(BlendMode mode, int param) {
+    mode_ = mode;
+    param_ = param;
+}
+
+int Canvas::opacity() const {
+    if (mode_ == BLEND_NONE) return 255;
+    return std::clamp(param_, 0, 255);
+}
+
+void Canvas::clear() {
+    if (!renderer_) return;
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+}
+
+void Canvas::copy(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& target,
+                  double degrees, SDL_RendererFlip flip) {
+    const int alpha = opacity();
+    if (!renderer_ || alpha == 0) return;
+    // Pictures always blend by their own alpha so that key-colour pixels (alpha 0) stay out
+    // even in the unblended mode; all their other pixels are opaque.
+    SDL_SetTextureBlendMode(texture, mode_ == BLEND_ADD ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(alpha));
+    SDL_RenderCopyExF(renderer_, texture, &source, &target, degrees, nullptr, flip);
+}
+
+void Canvas::box(int x1, int y1, int x2, int y2, Colour colour, bool filled) {
+    const int alpha = opacity();
+    if (!renderer_ || alpha == 0 || x2 <= x1 || y2 <= y1) return;
+    const SDL_BlendMode blend = mode_ == BLEND_ADD     ? SDL_BLENDMODE_ADD
+                                : mode_ == BLEND_ALPHA ? SDL_BLENDMODE_BLEND
+                                                       : SDL_BLENDMODE_NONE;
+    SDL_SetRenderDrawBlendMode(renderer_, blend);
+    SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, static_cast<Uint8>(alpha));
+    const SDL_Rect area{x1, y1, x2 - x1, y2 - y1};
+    if (filled) {
+        SDL_RenderFillRect(renderer_, &area);
+    } else {
+        SDL_RenderDrawRect(renderer_, &area);
+    }
+}
+
+}  // namespace orv

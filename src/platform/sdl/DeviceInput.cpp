@@ -1,0 +1,126 @@
+#include "platform/sdl/DeviceInput.h"
+
+#include <algorithm>
+#include <array>
+
+namespace orv {
+
+namespace {
+
+struct KeyboardKey {
+    Key key;
+    SDL_Scancode scancode;
+};
+
+// The numpad's 8, 2, 4 and 6 count as the arrows.
+constexpr std::array<KeyboardKey, 15> kKeyboard = {{
+    {KEY_UP, SDL_SCANCODE_UP},
+    {KEY_UP, SDL_SCANCODE_KP_8},
+    {KEY_DOWN, SDL_SCANCODE_DOWN},
+    {KEY_DOWN, SDL_SCANCODE_KP_2},
+    {KEY_LEFT, SDL_SCANCODE_LEFT},
+    {KEY_LEFT, SDL_SCANCODE_KP_4},
+    {KEY_RIGHT, SDL_SCANCODE_RIGHT},
+    {KEY_RIGHT, SDL_SCANCODE_KP_6},
+    {KEY_Z, SDL_SCANCODE_Z},
+    {KEY_X, SDL_SCANCODE_X},
+    {KEY_S, SDL_SCANCODE_S},
+    {KEY_SPACE, SDL_SCANCODE_SPACE},
+    {KEY_ESC, SDL_SCANCODE_ESCAPE},
+    {KEY_LCTRL, SDL_SCANCODE_LCTRL},
+    {KEY_LSHIFT, SDL_SCANCODE_LSHIFT},
+}};
+
+// Pad buttons 1..10 in order.
+constexpr std::array<SDL_GameControllerButton, 10> kPadButtons = {
+    SDL_CONTROLLER_BUTTON_A,
+    SDL_CONTROLLER_BUTTON_B,
+    SDL_CONTROLLER_BUTTON_X,
+    SDL_CONTROLLER_BUTTON_Y,
+    SDL_CONTROLLER_BUTTON_LEFTSHOULDER,
+    SDL_CONTROLLER_BUTTON_RIGHTSHOULDER,
+    SDL_CONTROLLER_BUTTON_BACK,
+    SDL_CONTROLLER_BUTTON_START,
+    SDL_CONTROLLER_BUTTON_LEFTSTICK,
+    SDL_CONTROLLER_BUTTON_RIGHTSTICK,
+};
+
+struct PadDirection {
+    Key key;
+    SDL_GameControllerButton dpad;
+    SDL_GameControllerAxis axis;
+    int sign;  // the stick's sign in this direction
+};
+
+constexpr std::array<PadDirection, 4> kPadDirections = {{
+    {KEY_PAD_UP, SDL_CONTROLLER_BUTTON_DPAD_UP, SDL_CONTROLLER_AXIS_LEFTY, -1},
+    {KEY_PAD_DOWN, SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDL_CONTROLLER_AXIS_LEFTY, 1},
+    {KEY_PAD_LEFT, SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDL_CONTROLLER_AXIS_LEFTX, -1},
+    {KEY_PAD_RIGHT, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, SDL_CONTROLLER_AXIS_LEFTX, 1},
+}};
+
+// A third of the stick's travel.
+constexpr int kStickDeadZone = 32767 / 3;
+
+}  // namespace
+
+void DeviceInput::open() {
+    // Controllers are a comfort, not a need: without the subsystem the keyboard still works.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) openFirstController();
+}
+
+void DeviceInput::close() {
+    if (pad_) SDL_GameControllerClose(pad_);
+    pad_ = nullptr;
+    padId_ = -1;
+    if (SDL_WasInit(SDL_INIT_GAMECONTROLLER)) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+void DeviceInput::openFirstController() {
+    for (int i = 0; i < SDL_NumJoysticks() && !pad_; ++i) {
+        if (!SDL_IsGameController(i)) continue;
+        pad_ = SDL_GameControllerOpen(i);
+        if (pad_) padId_ = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad_));
+    }
+}
+
+void DeviceInput::handle(const SDL_Event& event) {
+    if (event.type == SDL_CONTROLLERDEVICEADDED && !pad_) {
+        openFirstController();
+    } else if (event.type == SDL_CONTROLLERDEVICEREMOVED && pad_ && event.cdevice.which == padId_) {
+        SDL_GameControllerClose(pad_);
+        pad_ = nullptr;
+        padId_ = -1;
+        openFirstController();
+    }
+}
+
+KeySet DeviceInput::sample() const {
+    KeySet held = 0;
+    const Uint8* keyboard = SDL_GetKeyboardState(nullptr);
+    for (const KeyboardKey& key : kKeyboard) {
+        if (keyboard[key.scancode]) held |= keyBit(key.key);
+    }
+    if (!pad_) return held;
+
+    for (size_t i = 0; i < kPadButtons.size(); ++i) {
+        if (SDL_GameControllerGetButton(pad_, kPadButtons[i])) {
+            held |= keyBit(static_cast<Key>(KEY_PAD1 + i));
+        }
+    }
+    for (const PadDirection& direction : kPadDirections) {
+        const int stick = SDL_GameControllerGetAxis(pad_, direction.axis) * direction.sign;
+        if (stick > kStickDeadZone || SDL_GameControllerGetButton(pad_, direction.dpad)) {
+            held |= keyBit(direction.key);
+        }
+    }
+    return held;
+}
+
+void DeviceInput::rumble(int strength, int durationMs) {
+    if (!pad_ || durationMs <= 0) return;
+    const auto motor = static_cast<Uint16>(std::clamp(strength, 0, 1000) * 0xffff / 1000);
+    SDL_GameControllerRumble(pad_, motor, motor, static_cast<Uint32>(durationMs));
+}
+
+}  // namespace orv

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace orv {
+
+struct FontFile {
+    std::string path;  // empty when no font could be found
+    int index = 0;     // face within a font collection
+    bool operator==(const FontFile&) const = default;
+};
+
+// The font file fontconfig picks for a face name (UTF-8), asked for Japanese so that a missing
+// Windows face ("ＭＳ 明朝") resolves to a font with Japanese glyphs instead of a Latin one.
+// Falls back to IPAex Mincho when the match still lacks kana.
+FontFile resolveFontFace(const std::string& face);
+
+}  // namespace orv

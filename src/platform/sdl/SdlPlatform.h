@@ -1,0 +1,115 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/Input.h"
+#include "platform/InputScript.h"
+#include "platform/Platform.h"
+#include "platform/Random.h"
+#include "platform/sdl/Canvas.h"
+#include "platform/sdl/DeviceInput.h"
+#include "platform/sdl/LoadWorker.h"
+#include "platform/sdl/PictureStore.h"
+#include "platform/sdl/SdlWindow.h"
+#include "platform/sdl/SoundBank.h"
+#include "platform/sdl/TextRenderer.h"
+
+namespace orv {
+
+struct SdlOptions {
+    std::string dataDir;
+    uint64_t seed = 1;
+    InputScript script;  // empty: read the keyboard and controller
+    std::string screenshotPath;
+    int screenshotIteration = -1;
+    bool offscreen = false;  // no display needed: offscreen video, dummy audio
+};
+
+// The real machine: a window through SDL2, pictures on the GPU, text with SDL2_ttf, sound with
+// SDL2_mixer, keyboard and game controller.
+class SdlPlatform : public Platform {
+  public:
+    explicit SdlPlatform(SdlOptions options);
+    ~SdlPlatform() override;
+    SdlPlatform(const SdlPlatform&) = delete;
+    SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+    // Keys sampled for the current loop iteration.
+    KeySet heldKeys() const { return held_; }
+    // Loop iterations started so far minus 1.
+    int iteration() const { return iteration_; }
+    // The frame drawn so far, read back from the renderer.
+    ScreenPixels readScreen() const { return window_.readPixels(); }
+    bool soundPlaying(SoundHandle sound) const { return sounds_.playing(sound); }
+
+    void setWindowTitle(const char* title) override;
+    void requestWindowMode(int windowed) override;
+    void setGraphicsMode(int width, int height, int bitsPerPixel, int refreshHz) override;
+    void setWindowIcon(int resourceId) override;
+    int initialise() override;
+    void shutdown() override;
+    bool pumpMessages() override;
+    void clearScreen() override;
+    void present() override;
+    void selectBackBuffer() override;
+    void setAsyncLoading(bool enabled) override;
+    int pendingLoads() override;
+    void setTransparentColour(int r, int g, int b) override;
+    ImageHandle loadImage(const char* path) override;
+    void loadDividedImage(const char* path, int count, int across, int down, int width, int height,
+                          ImageHandle* frames) override;
+    void releaseImages() override;
+    ImageHandle loadSoftImage(const char* path) override;
+    Colour softImagePixel(ImageHandle image, int x, int y) override;
+    void setBlend(BlendMode mode, int param) override;
+    void drawImage(int x, int y, ImageHandle image, bool transparent) override;
+    void drawStretched(int x1, int y1, int x2, int y2, ImageHandle image,
+                       bool transparent) override;
+    void drawRotated(int x, int y, double scale, double angle, ImageHandle image, bool transparent,
+                     bool mirrored) override;
+    void drawBox(int x1, int y1, int x2, int y2, Colour colour, bool filled) override;
+    void setFontSize(int size) override;
+    void setFontFace(const char* cp932Name) override;
+    void drawText(int x, int y, const char* cp932Text, Colour colour) override;
+    SoundHandle loadSound(const char* path, int buffers) override;
+    void setVolume(SoundHandle sound, int volume) override;
+    void playSound(SoundHandle sound, PlayType type) override;
+    void stopSound(SoundHandle sound) override;
+    uint32_t readPad(InputSource source) override;
+    bool keyDown(int scanCode) override;
+    void assignKey(uint32_t bit, int scanCode) override;
+    void rumble(int strength, int durationMs) override;
+    void waitMs(int ms) override;
+    void playMovie(const char* path) override;
+    int random(int n) override;
+
+  private:
+    // Handles window, controller and quit events without sampling input.
+    void processEvents();
+    // Decodes now, or on the loading thread while asynchronous loading is on.
+    void load(LoadJob job);
+    void finish(LoadResult result);
+    void finishDecoded();
+    int addPictureSheet(const char* path, bool soft);
+    void saveScreenshot() const;
+
+    SdlOptions options_;
+    Random random_;
+    InputMapper mapper_;
+    SdlWindow window_;
+    Canvas canvas_;
+    PictureStore pictures_;
+    TextRenderer text_;
+    SoundBank sounds_;
+    DeviceInput input_;
+    LoadWorker worker_;
+    Colour keyColour_;  // black until the game sets one
+    bool async_ = false;
+    bool initialised_ = false;
+    bool closed_ = false;
+    KeySet held_ = 0;
+    int iteration_ = -1;
+};
+
+}  // namespace orv

@@ -1,0 +1,90 @@
+#include "platform/sdl/TextRenderer.h"
+
+#include "platform/Cp932.h"
+
+namespace orv {
+
+namespace {
+
+// The face every text uses until the game names one.
+constexpr const char* kDefaultFace = "ＭＳ 明朝";
+
+}  // namespace
+
+size_t TextRenderer::KeyHash::operator()(const Key& key) const {
+    const size_t text = std::hash<std::string>{}(key.text);
+    return text ^ (std::hash<uint64_t>{}((uint64_t{key.colour} << 32) | uint32_t(key.font)) << 1);
+}
+
+void TextRenderer::setFace(const char* cp932Face) {
+    useFace(cp932ToUtf8(cp932Face ? cp932Face : ""));
+}
+
+void TextRenderer::useFace(const std::string& utf8Face) {
+    if (faceResolved_ && utf8Face == faceName_) return;
+    faceName_ = utf8Face;
+    face_ = resolveFontFace(utf8Face);
+    faceResolved_ = true;
+    current_ = -1;
+}
+
+void TextRenderer::setSize(int size) {
+    if (size == size_) return;
+    size_ = size;
+    current_ = -1;
+}
+
+bool TextRenderer::open(SDL_Renderer* renderer) {
+    if (TTF_Init() != 0) return false;
+    renderer_ = renderer;
+    return true;
+}
+
+void TextRenderer::close() {
+    cache_.clear();
+    fonts_.clear();
+    current_ = -1;
+    if (renderer_) TTF_Quit();
+    renderer_ = nullptr;
+}
+
+int TextRenderer::currentFont() {
+    if (current_ >= 0) return current_;
+    if (!faceResolved_) useFace(kDefaultFace);
+    if (face_.path.empty() || size_ <= 0) return -1;
+    for (size_t i = 0; i < fonts_.size(); ++i) {
+        if (fonts_[i].file == face_ && fonts_[i].size == size_) {
+            return current_ = static_cast<int>(i);
+        }
+    }
+    FontPtr font(TTF_OpenFontIndex(face_.path.c_str(), size_, face_.index));
+    if (!font) return -1;
+    fonts_.push_back({face_, size_, std::move(font)});
+    return current_ = static_cast<int>(fonts_.size()) - 1;
+}
+
+const TextRenderer::Rendered* TextRenderer::render(const char* cp932Text, Colour colour) {
+    if (!renderer_ || !cp932Text || !*cp932Text) return nullptr;
+    const int font = currentFont();
+    if (font < 0) return nullptr;
+
+    probe_.text.assign(cp932Text);
+    probe_.font = font;
+    probe_.colour = (uint32_t{colour.r} << 16) | (uint32_t{colour.g} << 8) | colour.b;
+    if (const Rendered* cached = cache_.find(probe_)) return cached;
+
+    const std::string utf8 = cp932ToUtf8(cp932Text);
+    SurfacePtr surface(TTF_RenderUTF8_Blended(fonts_[font].font.get(), utf8.c_str(),
+                                              SDL_Color{colour.r, colour.g, colour.b, 255}));
+    Rendered rendered;
+    if (surface) {
+        rendered.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+        rendered.width = surface->w;
+        rendered.height = surface->h;
+    }
+    // A string that cannot be drawn is cached too, so it is not tried again every frame.
+    const Rendered& stored = cache_.insert(probe_, std::move(rendered));
+    return stored.texture ? &stored : nullptr;
+}
+
+}  // namespace orv

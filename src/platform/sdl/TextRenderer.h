@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/Platform.h"
+#include "platform/sdl/FontResolver.h"
+#include "platform/sdl/LruCache.h"
+#include "platform/sdl/SdlPtr.h"
+
+namespace orv {
+
+// Draws the game's code page 932 strings with SDL2_ttf. Rendered strings are kept in a bounded
+// cache, so a frame that shows the same text as the last one renders nothing anew.
+class TextRenderer {
+  public:
+    struct Rendered {
+        TexturePtr texture;
+        int width = 0, height = 0;
+    };
+
+    // Face name as the game gives it (code page 932).
+    void setFace(const char* cp932Face);
+    void setSize(int size);
+    // Needs an open renderer; false leaves text undrawn.
+    bool open(SDL_Renderer* renderer);
+    void close();
+    // The texture showing `cp932Text` in the current face, size and colour; null when there is
+    // nothing to draw.
+    const Rendered* render(const char* cp932Text, Colour colour);
+
+  private:
+    struct Key {
+        std::string text;  // as code page 932
+        int font = 0;
+        uint32_t colour = 0;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& key) const;
+    };
+    struct OpenFont {
+        FontFile file;
+        int size = 0;
+        FontPtr font;
+    };
+    static constexpr size_t kCacheSize = 256;
+
+    void useFace(const std::string& utf8Face);
+    // Index of the open font for the current face and size, opening it if needed; -1 if none.
+    int currentFont();
+
+    SDL_Renderer* renderer_ = nullptr;
+    std::string faceName_;
+    FontFile face_;
+    bool faceResolved_ = false;
+    int size_ = 16;
+    int current_ = -1;
+    std::vector<OpenFont> fonts_;
+    LruCache<Key, Rendered, KeyHash> cache_{kCacheSize};
+    Key probe_;  // reused for lookups so a cached draw allocates nothing
+};
+
+}  // namespace orv
