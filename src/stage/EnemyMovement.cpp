@@ -34,62 +34,60 @@ struct Phase {
 };
 
 constexpr int32_t kOn = INT32_MAX;
-constexpr Half E = Half::Either;
-constexpr Half L = Half::Left;
-constexpr Half R = Half::Right;
+using enum Half;
 
 constexpr Phase kPhases[] = {
     // 1: down, then a swerve to the right, the left and the right again.
-    {1, 0, 50, E, set(0), set(2)},
-    {1, 50, 80, E, add(0.1), set(2)},
-    {1, 80, 150, E, add(-0.1), set(2)},
-    {1, 150, kOn, E, add(0.1), set(2)},
+    {1, 0, 50, Either, set(0), set(2)},
+    {1, 50, 80, Either, add(0.1), set(2)},
+    {1, 80, 150, Either, add(-0.1), set(2)},
+    {1, 150, kOn, Either, add(0.1), set(2)},
     // 2: the mirror of 1.
-    {2, 0, 50, E, set(0), set(2)},
-    {2, 50, 80, E, add(-0.1), set(2)},
-    {2, 80, 150, E, add(0.1), set(2)},
-    {2, 150, kOn, E, add(-0.1), set(2)},
+    {2, 0, 50, Either, set(0), set(2)},
+    {2, 50, 80, Either, add(-0.1), set(2)},
+    {2, 80, 150, Either, add(0.1), set(2)},
+    {2, 150, kOn, Either, add(-0.1), set(2)},
     // 3 and 4: up from the bottom, bending right (3) or left (4).
-    {3, 0, 30, E, set(-2), set(-5)},
-    {3, 30, kOn, E, add(0.1), set(-5)},
-    {4, 0, 30, E, set(2), set(-5)},
-    {4, 30, kOn, E, add(-0.1), set(-5)},
+    {3, 0, 30, Either, set(-2), set(-5)},
+    {3, 30, kOn, Either, add(0.1), set(-5)},
+    {4, 0, 30, Either, set(2), set(-5)},
+    {4, 30, kOn, Either, add(-0.1), set(-5)},
     // 5: in from the top, a long stop, then off sideways away from the middle.
-    {5, 0, 60, E, set(0), set(5)},
-    {5, 60, 300, E, set(0), set(0)},
-    {5, 300, kOn, L, add(-0.3), set(1)},
-    {5, 300, kOn, R, add(0.3), set(1)},
+    {5, 0, 60, Either, set(0), set(5)},
+    {5, 60, 300, Either, set(0), set(0)},
+    {5, 300, kOn, Left, add(-0.3), set(1)},
+    {5, 300, kOn, Right, add(0.3), set(1)},
     // 6 and 7: in from the side, then rising.
-    {6, 0, 20, E, set(3), set(0)},
-    {6, 20, kOn, E, set(3), add(-0.1)},
-    {7, 0, 20, E, set(-3), set(0)},
-    {7, 20, kOn, E, set(-3), add(-0.1)},
+    {6, 0, 20, Either, set(3), set(0)},
+    {6, 20, kOn, Either, set(3), add(-0.1)},
+    {7, 0, 20, Either, set(-3), set(0)},
+    {7, 20, kOn, Either, set(-3), add(-0.1)},
     // 8: toward the middle column, then rising around it.
-    {8, 0, 20, L, set(0.5), set(0)},
-    {8, 20, kOn, L, set(2), add(-0.05)},
-    {8, 0, 20, R, set(-0.5), set(0)},
-    {8, 20, kOn, R, set(-2), add(-0.05)},
+    {8, 0, 20, Left, set(0.5), set(0)},
+    {8, 20, kOn, Left, set(2), add(-0.05)},
+    {8, 0, 20, Right, set(-0.5), set(0)},
+    {8, 20, kOn, Right, set(-2), add(-0.05)},
     // 9: as 5 with a longer way in.
-    {9, 0, 70, E, set(0), set(5)},
-    {9, 70, 300, E, set(0), set(0)},
-    {9, 300, kOn, L, add(-0.3), set(1)},
-    {9, 300, kOn, R, add(0.3), set(1)},
+    {9, 0, 70, Either, set(0), set(5)},
+    {9, 70, 300, Either, set(0), set(0)},
+    {9, 300, kOn, Left, add(-0.3), set(1)},
+    {9, 300, kOn, Right, add(0.3), set(1)},
     // 10: still, then rising toward the middle.
-    {10, 0, 300, E, set(0), set(0)},
-    {10, 300, kOn, L, set(1), add(-0.05)},
-    {10, 300, kOn, R, set(-1), add(-0.05)},
+    {10, 0, 300, Either, set(0), set(0)},
+    {10, 300, kOn, Left, set(1), add(-0.05)},
+    {10, 300, kOn, Right, set(-1), add(-0.05)},
     // 11: in toward the middle, a stop, then rising.
-    {11, 0, 50, L, set(3), set(0)},
-    {11, 0, 50, R, set(-3), set(0)},
-    {11, 50, 300, E, set(0), set(0)},
-    {11, 300, kOn, E, keep, add(-0.05)},
+    {11, 0, 50, Left, set(3), set(0)},
+    {11, 0, 50, Right, set(-3), set(0)},
+    {11, 50, 300, Either, set(0), set(0)},
+    {11, 300, kOn, Either, keep, add(-0.05)},
     // 12: still while it fades in and out.
-    {12, 0, kOn, E, set(0), set(0)},
-    // 13: falling faster, then slowing and rising; its first frame keeps the old velocity.
-    {13, 0, 1, E, set(0), add(0.05)},
-    {13, 1, 2, E, set(0), set(0)},
-    {13, 2, 80, E, set(0), add(0.05)},
-    {13, 80, kOn, E, keep, add(-0.05)},
+    {12, 0, kOn, Either, set(0), set(0)},
+    // 13: falling faster, then slowing and rising; its first frame adds to the old fall speed.
+    {13, 0, 1, Either, set(0), add(0.05)},
+    {13, 1, 2, Either, set(0), set(0)},
+    {13, 2, 80, Either, set(0), add(0.05)},
+    {13, 80, kOn, Either, keep, add(-0.05)},
 };
 
 void apply(double& value, Change change) {

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <span>
 
-#include "platform/Platform.h"
 #include "shell/GameState.h"
 
 namespace orv {

@@ -1,0 +1,65 @@
+#include "BenchSupport.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
+#include "shell/Shell.h"
+
+namespace orv::bench {
+
+namespace {
+
+std::map<std::string, void (*)()>& registry() {
+    static std::map<std::string, void (*)()> parts;
+    return parts;
+}
+
+}  // namespace
+
+BenchPart::BenchPart(const char* name, void (*run)()) {
+    registry()[name] = run;
+}
+
+const std::map<std::string, void (*)()>& benchParts() {
+    return registry();
+}
+
+BenchGame::BenchGame(Draws draws) : state_(makeGameState()) {
+    const HeadlessOptions options{ORVENNA_BENCH_DATA_DIR, 1, 0};
+    if (draws == Draws::Recorded) {
+        platform_ = std::make_unique<HeadlessPlatform>(options);
+    } else {
+        platform_ = std::make_unique<DiscardingPlatform>(options);
+    }
+    if (startUp(*state_, *platform_) != 0) std::fprintf(stderr, "start-up failed\n");
+}
+
+double BenchGame::timedFrame() {
+    const auto start = std::chrono::steady_clock::now();
+    runFrame(*state_, *platform_);
+    const auto end = std::chrono::steady_clock::now();
+    return std::chrono::duration<double, std::micro>(end - start).count();
+}
+
+void FrameTimes::print(const std::string& label) const {
+    if (micros_.empty()) return;
+    std::vector<double> sorted = micros_;
+    std::sort(sorted.begin(), sorted.end());
+    const auto at = [&](double fraction) {
+        return sorted[static_cast<size_t>(fraction * (sorted.size() - 1))];
+    };
+    std::printf("%-52s median %8.1f us  p99 %8.1f us  max %8.1f us  (%zu frames)\n", label.c_str(),
+                at(0.5), at(0.99), sorted.back(), sorted.size());
+}
+
+KeySet sweepingKeys(int frame) {
+    const Key direction = (frame / 90) % 2 == 0 ? KEY_LEFT : KEY_RIGHT;
+    return keyBit(KEY_Z) | keyBit(direction);
+}
+
+const char* drawsName(Draws draws) {
+    return draws == Draws::Recorded ? "draws recorded" : "draws discarded";
+}
+
+}  // namespace orv::bench

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/headless/HeadlessPlatform.h"
+#include "shell/GameState.h"
+
+namespace orv::bench {
+
+// The headless back end without its record of draws: the game's own logic time, without the
+// cost of storing every draw of the frame.
+class DiscardingPlatform : public HeadlessPlatform {
+  public:
+    using HeadlessPlatform::HeadlessPlatform;
+    void setBlend(BlendMode, int) override {}
+    void drawImage(int, int, ImageHandle, bool) override {}
+    void drawStretched(int, int, int, int, ImageHandle, bool) override {}
+    void drawRotated(int, int, double, double, ImageHandle, bool, bool) override {}
+    void drawBox(int, int, int, int, Colour, bool) override {}
+    void drawText(int, int, const char*, Colour) override {}
+};
+
+enum class Draws { Recorded, Discarded };
+
+// The game started on the headless back end with the built asset pack.
+class BenchGame {
+  public:
+    explicit BenchGame(Draws draws);
+    GameState& g() { return *state_; }
+    HeadlessPlatform& platform() { return *platform_; }
+    // Runs one iteration of the frame loop and returns its time in microseconds.
+    double timedFrame();
+
+  private:
+    std::unique_ptr<HeadlessPlatform> platform_;
+    std::unique_ptr<GameState> state_;
+};
+
+// Frame times, reported as median, 99th percentile and maximum.
+class FrameTimes {
+  public:
+    void add(double micros) { micros_.push_back(micros); }
+    void print(const std::string& label) const;
+
+  private:
+    std::vector<double> micros_;
+};
+
+// Keys of a heroine who sweeps left and right across the field while firing.
+KeySet sweepingKeys(int frame);
+
+const char* drawsName(Draws draws);
+
+// A part of the bench, registered by a file-scope object; the bench runs every part in name
+// order.
+struct BenchPart {
+    BenchPart(const char* name, void (*run)());
+};
+const std::map<std::string, void (*)()>& benchParts();
+
+}  // namespace orv::bench
