@@ -25,13 +25,24 @@ const std::map<std::string, void (*)()>& benchParts() {
     return registry();
 }
 
-BenchGame::BenchGame(Draws draws) : state_(makeGameState()) {
-    const HeadlessOptions options{ORVENNA_BENCH_DATA_DIR, 1, 0};
-    if (draws == Draws::Recorded) {
-        platform_ = std::make_unique<HeadlessPlatform>(options);
-    } else {
-        platform_ = std::make_unique<DiscardingPlatform>(options);
-    }
+namespace {
+
+std::unique_ptr<HeadlessPlatform> makePlatform(Draws draws) {
+    const HeadlessOptions options = benchOptions();
+    if (draws == Draws::Recorded) return std::make_unique<HeadlessPlatform>(options);
+    return std::make_unique<DiscardingPlatform>(options);
+}
+
+}  // namespace
+
+HeadlessOptions benchOptions() {
+    return HeadlessOptions{ORVENNA_BENCH_DATA_DIR, 1, 0};
+}
+
+BenchGame::BenchGame(Draws draws) : BenchGame(makePlatform(draws)) {}
+
+BenchGame::BenchGame(std::unique_ptr<HeadlessPlatform> platform)
+    : platform_(std::move(platform)), state_(makeGameState()) {
     if (startUp(*state_, *platform_) != 0) std::fprintf(stderr, "start-up failed\n");
 }
 

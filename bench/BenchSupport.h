@@ -25,10 +25,15 @@ class DiscardingPlatform : public HeadlessPlatform {
 
 enum class Draws { Recorded, Discarded };
 
+// The headless back end's options for the bench: the built asset pack, seed 1, instant loading.
+HeadlessOptions benchOptions();
+
 // The game started on the headless back end with the built asset pack.
 class BenchGame {
   public:
     explicit BenchGame(Draws draws);
+    // The same on a back end of the bench's own.
+    explicit BenchGame(std::unique_ptr<HeadlessPlatform> platform);
     GameState& g() { return *state_; }
     HeadlessPlatform& platform() { return *platform_; }
     // Runs one iteration of the frame loop and returns its time in microseconds.

@@ -103,8 +103,9 @@ TEST_F(FifthBossPixelGridTest, PureRedPixelsBecomeALattice) {
     EXPECT_EQ(bullet(3).active, 0);
 }
 
-// A full picture puts 2500 bullets into the pool in one frame.
-TEST_F(FifthBossPixelGridTest, AllRedPictureFillsTheGrid) {
+// A full picture puts 2500 bullets into the pool in one frame; with its reload of 200 the grid
+// comes once in its 100-frame window.
+TEST_F(FifthBossPixelGridTest, AllRedPictureFillsTheGridOncePerWindow) {
     std::vector<Pixel> all;
     for (int x = 0; x < kSide; ++x) {
         for (int y = 0; y < kSide; ++y) all.push_back({x, y, {255, 0, 0}});
@@ -115,6 +116,9 @@ TEST_F(FifthBossPixelGridTest, AllRedPictureFillsTheGrid) {
     EXPECT_DOUBLE_EQ(bullet(2499).x, 515);
     EXPECT_DOUBLE_EQ(bullet(2499).y, 520);
     EXPECT_DOUBLE_EQ(bullet(50).x, 35);  // px outer, py inner
+    runUntilTimer(2099);
+    EXPECT_EQ(liveSlotsOfKind(kPixelKind).size(), 2500u);
+    EXPECT_EQ(g.bossCooldown[3], 200 - 99);
 }
 
 // A grid bullet flashes, rests while growing a little past full size, and from age 100 flies

@@ -58,12 +58,6 @@ TEST_F(GameBinary, AMistakenOptionIsReportedWithTheUsage) {
     EXPECT_NE(read("err.txt").find("usage: orvenna"), std::string::npos);
 }
 
-}  // namespace
-}  // namespace orv::test
-
-namespace orv::test {
-namespace {
-
 TEST_F(GameBinary, ARecordedRunReplaysToTheSameState) {
     write("in.txt", "2 space\n5-900 z\n5-300 left\n301-700 right down\n701-900 up lshift\n");
     ASSERT_EQ(run("--headless --stage 1 --frames 900 --seed 5 --input in.txt --record rec.txt "
@@ -75,6 +69,22 @@ TEST_F(GameBinary, ARecordedRunReplaysToTheSameState) {
     EXPECT_NE(read("rec.txt").find("--seed 5"), std::string::npos);
     EXPECT_EQ(read("replay.json"), read("first.json"));
     EXPECT_NE(read("first.json").find("\"power\":"), std::string::npos);
+}
+
+// The window's back end records its own seed; replayed headless, the run ends the same.
+TEST_F(GameBinary, AWindowedRunReplaysHeadless) {
+    write("in.txt", "2 space\n5-700 z\n5-300 left\n301-700 right\n");
+    ASSERT_EQ(run("--stage 1 --frames 700 --input in.txt --record rec.txt --dump-state window.json "
+                  "--screenshot last.png"),
+              0);
+    const std::string recording = read("rec.txt");
+    const std::string firstLine = recording.substr(0, recording.find('\n'));
+    const std::string seed = firstLine.substr(firstLine.rfind(' ') + 1);
+    ASSERT_EQ(run("--headless --stage 1 --frames 700 --input rec.txt --seed " + seed +
+                  " --dump-state replay.json"),
+              0);
+    EXPECT_EQ(read("replay.json"), read("window.json"));
+    EXPECT_FALSE(read("last.png").empty());
 }
 
 }  // namespace

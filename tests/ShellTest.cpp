@@ -43,7 +43,7 @@ TEST_F(SlowLoading, ClosingTheWindowWhileLoadingEndsTheLoop) {
     startGame();
     runFrames(5);
     platform.requestClose();
-    EXPECT_FALSE(runFrame(g, platform));
+    EXPECT_EQ(runFrame(g, platform), FrameResult::Ended);
     EXPECT_EQ(g.frameCounter, 0);
 }
 
@@ -95,7 +95,7 @@ TEST_F(Shell, QuitRequestEndsTheLoop) {
     startGame();
     runFrames(2);
     g.quitRequested = 1;
-    EXPECT_FALSE(runFrame(g, platform));
+    EXPECT_EQ(runFrame(g, platform), FrameResult::Ended);
 }
 
 TEST_F(Shell, StopAllMusicStopsTheFourteenTracksInOrder) {

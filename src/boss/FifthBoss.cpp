@@ -12,6 +12,7 @@ namespace {
 
 // Sinks to (250, 300), slides right, dives below the bottom edge, swoops up-left, homes on the
 // centre; later rises above the screen and waits there while the pixel grid and the maze play.
+// Timer values no row covers (2800-3099) keep the velocity.
 constexpr RouteRow kRouteRows[] = {
     velocity(0, 499, 0, 1),     velocity(500, 500, 0, 0),   velocity(501, 699, 2, 0),
     velocity(700, 749, 0, 8),   velocity(750, 849, -6, -6), velocity(850, 999, 0, 3),

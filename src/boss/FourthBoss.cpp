@@ -15,7 +15,7 @@ namespace orv {
 namespace {
 
 // Sinks into the field, traces a rectangle, homes on the centre, then loops from 351 over
-// sweeps, dives and zigzags.
+// sweeps, dives and zigzags. Timer values no row covers (850-899, 1100-1499) keep the velocity.
 constexpr RouteRow kRouteRows[] = {
     velocity(0, 349, 0, 1),     velocity(350, 350, 0, 0),    velocity(351, 449, 3, 0),
     velocity(450, 549, 0, 3),   velocity(550, 719, -3, 0),   velocity(720, 849, 0, -3),
@@ -25,7 +25,7 @@ constexpr RouteRow kRouteRows[] = {
 };
 constexpr VelocityRoute kRoute{kRouteRows, {2400, 350}};
 
-// Head, chest, belly, then the left and right sleeves and skirt; the first holds the shot test.
+// The body from the head down, then its left and its right side.
 constexpr BodyCircle kBody[] = {
     {-5, -95, 27 * 27}, {-5, -40, 45 * 45}, {0, 8, 35 * 35},
     {-28, 35, 22 * 22}, {-40, 60, 18 * 18}, {-30, 85, 18 * 18},

@@ -87,17 +87,19 @@ int startUp(GameState& g, Platform& platform) {
     return 0;
 }
 
-bool runFrame(GameState& g, Platform& platform) {
-    if (platform.pumpMessages() || g.quitRequested != 0) return false;
+FrameResult runFrame(GameState& g, Platform& platform) {
+    if (platform.pumpMessages() || g.quitRequested != 0) return FrameResult::Ended;
     platform.clearScreen();
+    FrameResult result = FrameResult::Played;
     if (const int pending = platform.pendingLoads(); pending >= 1) {
         drawLoadingLine(platform, pending);
+        result = FrameResult::Loading;
     } else {
         dispatchScene(g, platform);
         ++g.frameCounter;
     }
     platform.present();
-    return true;
+    return result;
 }
 
 void stopAllMusic(const GameState& g, Platform& platform) {

@@ -9,9 +9,14 @@ namespace orv {
 // values, key assignment and font. Returns 0, or -1 when the platform cannot be initialised.
 int startUp(GameState& g, Platform& platform);
 
-// One iteration of the frame loop: loading line or one scene frame, then present. Returns false
-// once the loop has to end (window closed or quit requested); the frame is not run then.
-bool runFrame(GameState& g, Platform& platform);
+enum class FrameResult {
+    Ended,    // the window was closed or the game quit: the loop ends, nothing was drawn
+    Loading,  // assets were still loading: the loading line was drawn
+    Played,   // one scene frame ran
+};
+
+// One iteration of the frame loop: loading line or one scene frame, then present.
+FrameResult runFrame(GameState& g, Platform& platform);
 
 // Stops each of the fourteen music tracks, in order. Sound effects are left alone.
 void stopAllMusic(const GameState& g, Platform& platform);

@@ -55,8 +55,10 @@ int play(Backend& platform, const CommandLine& options, uint64_t seed) {
     int iterations = 0;
     while (options.frames < 0 || iterations < options.frames) {
         const int scene = g.scene;
-        if (!runFrame(g, platform)) break;
-        held.push_back(platform.heldKeys());
+        const FrameResult result = runFrame(g, platform);
+        if (result == FrameResult::Ended) break;
+        // A replay loads before its first frame, so the loading frames are left out.
+        if (result == FrameResult::Played) held.push_back(platform.heldKeys());
         if constexpr (std::is_same_v<Backend, HeadlessPlatform>) {
             if (trace.is_open()) writeTraceLine(iterations, scene, platform.lastFrame(), trace);
         }

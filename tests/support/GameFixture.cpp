@@ -35,7 +35,9 @@ void GameFixture::startGame() {
 }
 
 void GameFixture::runFrames(int n) {
-    for (int i = 0; i < n; ++i) ASSERT_TRUE(runFrame(g, platform)) << "loop ended at frame " << i;
+    for (int i = 0; i < n; ++i) {
+        ASSERT_NE(runFrame(g, platform), FrameResult::Ended) << "loop ended at frame " << i;
+    }
 }
 
 }  // namespace orv::test

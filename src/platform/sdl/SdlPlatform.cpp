@@ -144,7 +144,9 @@ int SdlPlatform::pendingLoads() {
 }
 
 void SdlPlatform::load(LoadJob job) {
-    if (async_ && initialised_) {
+    // A scripted run loads before its first frame, as the headless back end does, so that a
+    // script or a recording means the same frames on both.
+    if (async_ && initialised_ && options_.script.empty()) {
         worker_.submit(std::move(job));
     } else {
         finish(decodeLoadJob(job));
