@@ -31,12 +31,14 @@ constexpr BossScript kBossScripts[kBossCount] = {
 constexpr int kFirstGaugeSteps = 1040;
 constexpr int kExplosionFrames = 40;
 
-bool knownBoss(int32_t bossIndex) { return bossIndex >= 0 && bossIndex < kBossCount; }
+bool knownBoss(int32_t bossIndex) {
+    return bossIndex >= 0 && bossIndex < kBossCount;
+}
 
 void drawBoss(GameState& g, Platform& platform) {
     g.bossFrame = g.frameCounter % 30 / 10;
-    g.bossSprite = knownBoss(g.bossIndex) ? g.bossImages[g.bossIndex * 3 + g.bossFrame]
-                                          : kInvalidHandle;
+    g.bossSprite =
+        knownBoss(g.bossIndex) ? g.bossImages[g.bossIndex * 3 + g.bossFrame] : kInvalidHandle;
     if (g.bossFlash == 1) {
         platform.setBlend(BLEND_ADD, 255);
         --g.bossFlash;
