@@ -73,4 +73,10 @@ const char* drawsName(Draws draws) {
     return draws == Draws::Recorded ? "draws recorded" : "draws discarded";
 }
 
+void keepFastest(std::vector<double>& fastest, const std::vector<double>& times) {
+    for (size_t i = 0; i < fastest.size() && i < times.size(); ++i) {
+        fastest[i] = std::min(fastest[i], times[i]);
+    }
+}
+
 }  // namespace orv::bench

@@ -54,6 +54,11 @@ class FrameTimes {
     std::vector<double> micros_;
 };
 
+// The same play is run this many times and each frame keeps its fastest time, which leaves out
+// what other programs on the machine cost it.
+constexpr int kPlays = 3;
+void keepFastest(std::vector<double>& fastest, const std::vector<double>& times);
+
 // Keys of a heroine who sweeps left and right across the field while firing.
 KeySet sweepingKeys(int frame);
 

@@ -10,7 +10,6 @@ namespace orv::bench {
 namespace {
 
 constexpr int kBattleFrames = 5000;
-constexpr int kPlays = 3;
 
 struct Battle {
     std::vector<double> micros;  // per frame
@@ -50,10 +49,7 @@ Battle fight(int bossIndex, Draws draws, bool everySlot) {
 void benchBattle(int bossIndex, Draws draws, bool everySlot) {
     Battle fastest = fight(bossIndex, draws, everySlot);
     for (int play = 1; play < kPlays; ++play) {
-        const Battle battle = fight(bossIndex, draws, everySlot);
-        for (size_t i = 0; i < fastest.micros.size(); ++i) {
-            fastest.micros[i] = std::min(fastest.micros[i], battle.micros[i]);
-        }
+        keepFastest(fastest.micros, fight(bossIndex, draws, everySlot).micros);
     }
     FrameTimes times;
     for (double micros : fastest.micros) times.add(micros);

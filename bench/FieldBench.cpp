@@ -57,14 +57,10 @@ std::vector<double> playField(int stage, Draws draws, bool everySlot, int& mostB
 // The play is the same every time (scripted keys, seeded random): each frame's fastest time of a
 // few plays leaves out what other programs on the machine cost it.
 void benchField(int stage, Draws draws, bool everySlot) {
-    constexpr int kPlays = 3;
     int mostBullets = 0;
     std::vector<double> fastest = playField(stage, draws, everySlot, mostBullets);
     for (int play = 1; play < kPlays; ++play) {
-        const std::vector<double> times = playField(stage, draws, everySlot, mostBullets);
-        for (size_t i = 0; i < fastest.size() && i < times.size(); ++i) {
-            fastest[i] = std::min(fastest[i], times[i]);
-        }
+        keepFastest(fastest, playField(stage, draws, everySlot, mostBullets));
     }
     FrameTimes result;
     for (double t : fastest) result.add(t);

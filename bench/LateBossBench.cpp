@@ -10,7 +10,6 @@
 namespace orv::bench {
 namespace {
 
-constexpr int kPlays = 3;
 constexpr int32_t kPixelGridTimer = 2000;
 
 // The bullet picture read as pure red everywhere: the pixel grid's worst case, 2500 bullets.
@@ -71,9 +70,7 @@ Lap fastestLap(const BattlePlay& play) {
     Lap fastest = playLap(play);
     for (int n = 1; n < kPlays; ++n) {
         const Lap lap = playLap(play);
-        for (size_t i = 0; i < fastest.micros.size(); ++i) {
-            fastest.micros[i] = std::min(fastest.micros[i], lap.micros[i]);
-        }
+        keepFastest(fastest.micros, lap.micros);
         fastest.gridMicros = std::min(fastest.gridMicros, lap.gridMicros);
     }
     return fastest;

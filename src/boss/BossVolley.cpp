@@ -1,6 +1,7 @@
 #include "boss/BossVolley.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "stage/BulletPool.h"
 
@@ -33,6 +34,17 @@ void aimFromSlot(GameState& g, int source, int target) {
     bullet.dirX = std::cos(a);
     bullet.dirY = std::sin(a);
     bullet.active = 1;
+}
+
+void launchPinwheelBullet(GameState& g, Bullet& bullet, int member, double a) {
+    constexpr double kRightAngle = std::numbers::pi / 2;
+    const double turn = member % 2 == 0 ? a + kRightAngle : a - kRightAngle;
+    bullet.x = g.bossX;
+    bullet.y = g.bossY;
+    bullet.turnX = std::cos(turn);
+    bullet.turnY = std::sin(turn);
+    bullet.dirX = std::cos(a);
+    bullet.dirY = std::sin(a);
 }
 
 }  // namespace orv

@@ -30,4 +30,8 @@ class BossVolley {
 // live. Nothing else of it is touched.
 void aimFromSlot(GameState& g, int source, int target);
 
+// A pinwheel bullet: from the boss along angle `a`, turning later at a right angle to it, one way
+// for even members and the other way for odd ones. The caller sets its kind and goes live.
+void launchPinwheelBullet(GameState& g, Bullet& bullet, int member, double a);
+
 }  // namespace orv

@@ -76,13 +76,7 @@ void firePinwheel(GameState& g, Platform& platform, int32_t) {
         const int s = volley.place();
         if (s < 0) continue;
         Bullet& bullet = g.bossBullets.slots[s];
-        const double turn = j % 2 == 0 ? a + pi / 2 : a - pi / 2;
-        bullet.x = g.bossX;
-        bullet.y = g.bossY;
-        bullet.turnX = std::cos(turn);
-        bullet.turnY = std::sin(turn);
-        bullet.dirX = std::cos(a);
-        bullet.dirY = std::sin(a);
+        launchPinwheelBullet(g, bullet, j, a);
         bullet.kind = 2;
         bullet.active = 1;
     }

@@ -41,13 +41,7 @@ void firePinwheels(GameState& g, Platform& platform, int32_t) {
         const int s = volley.place();
         if (s < 0) continue;
         Bullet& bullet = g.bossBullets.slots[s];
-        const double turn = j % 2 == 0 ? a + pi / 2 : a - pi / 2;
-        bullet.x = g.bossX;
-        bullet.y = g.bossY;
-        bullet.turnX = std::cos(turn);
-        bullet.turnY = std::sin(turn);
-        bullet.dirX = std::cos(a);
-        bullet.dirY = std::sin(a);
+        launchPinwheelBullet(g, bullet, j, a);
         bullet.image = platform.random(7);
         bullet.randA = platform.random(3);
         bullet.randB = platform.random(3);
