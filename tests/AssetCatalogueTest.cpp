@@ -45,6 +45,23 @@ TEST_F(AssetCatalogue, FillsEveryHandleFromItsFile) {
     EXPECT_EQ(platform.softImagePixel(g.danmakuImage, -1, 0), Colour{});
 }
 
+// Blue is the key colour of every picture but the bullets, whose key is black.
+TEST_F(AssetCatalogue, PicturesLoadUnderTheKeyColourOfTheirGroup) {
+    startGame();
+    constexpr Colour kBlue{0, 0, 255}, kBlack{0, 0, 0};
+    const struct {
+        ImageHandle handle;
+        Colour key;
+    } cases[] = {
+        {g.heartItemImage, kBlue},     {g.galleryCursorImage, kBlue},  {g.bulletImages[0], kBlack},
+        {g.bulletImages[9], kBlack},   {g.snakeImages[2][30], kBlack}, {g.nagareImage, kBlack},
+        {g.talismanCutInImage, kBlue}, {g.heroineImages[3], kBlue},    {g.flyerImage, kBlue},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(platform.imageKeyColour(c.handle), c.key) << platform.imagePath(c.handle);
+    }
+}
+
 TEST_F(AssetCatalogue, ReloadingReplacesEveryPictureHandle) {
     startGame();
     const ImageHandle oldHeroine = g.heroineImages[3];

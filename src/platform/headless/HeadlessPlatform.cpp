@@ -54,6 +54,11 @@ int HeadlessPlatform::imageFrame(ImageHandle image) const {
     return found ? found->frame : -1;
 }
 
+Colour HeadlessPlatform::imageKeyColour(ImageHandle image) const {
+    const Picture* found = picture(image);
+    return found ? found->key : Colour{};
+}
+
 const std::string& HeadlessPlatform::soundPath(SoundHandle sound) const {
     if (sound < 1 || sound > static_cast<int>(sounds_.size())) return kNoPath;
     return sounds_[sound - 1];
@@ -113,10 +118,12 @@ int HeadlessPlatform::pendingLoads() {
     return std::max(0, asyncIssued_ - finished);
 }
 
-void HeadlessPlatform::setTransparentColour(int, int, int) {}
+void HeadlessPlatform::setTransparentColour(int r, int g, int b) {
+    keyColour_ = Colour{static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b)};
+}
 
 ImageHandle HeadlessPlatform::loadImage(const char* path) {
-    Picture picture(path);
+    Picture picture(path, keyColour_);
     if (!readBmpSize(dataFilePath(options_.dataDir, path), picture.width, picture.height)) {
         if (async_) ++asyncIssued_;
         return kInvalidHandle;
@@ -134,7 +141,7 @@ void HeadlessPlatform::loadDividedImage(const char* path, int count, int, int, i
             frames[frame] = kInvalidHandle;
             continue;
         }
-        pictures_.emplace_back(path, frame, width, height);
+        pictures_.emplace_back(path, keyColour_, frame, width, height);
         frames[frame] = static_cast<ImageHandle>(pictures_.size());
     }
 }
@@ -151,7 +158,7 @@ ImageHandle HeadlessPlatform::loadSoftImage(const char* path) {
         if (async_) ++asyncIssued_;
         return kInvalidHandle;
     }
-    Picture picture(path, -1, rgb->w, rgb->h);
+    Picture picture(path, keyColour_, -1, rgb->w, rgb->h);
     picture.pixels.reserve(static_cast<size_t>(rgb->w) * rgb->h);
     for (int y = 0; y < rgb->h; ++y) {
         const auto* row = static_cast<const uint8_t*>(rgb->pixels) + y * rgb->pitch;

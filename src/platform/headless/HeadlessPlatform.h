@@ -80,6 +80,8 @@ class HeadlessPlatform : public Platform {
     // Path of the picture behind a handle, and its frame (-1 for a whole picture).
     const std::string& imagePath(ImageHandle image) const;
     int imageFrame(ImageHandle image) const;
+    // The transparent key colour that was in force when the picture behind a handle loaded.
+    Colour imageKeyColour(ImageHandle image) const;
 
     void setWindowTitle(const char* title) override;
     void requestWindowMode(int windowed) override;
@@ -124,9 +126,11 @@ class HeadlessPlatform : public Platform {
 
   private:
     struct Picture {
-        explicit Picture(std::string path, int frame = -1, int width = 0, int height = 0)
-            : path(std::move(path)), frame(frame), width(width), height(height) {}
+        explicit Picture(std::string path, Colour key, int frame = -1, int width = 0,
+                         int height = 0)
+            : path(std::move(path)), key(key), frame(frame), width(width), height(height) {}
         std::string path;
+        Colour key;
         int frame = -1;
         int width = 0, height = 0;
         std::vector<Colour> pixels;  // soft images only
@@ -153,6 +157,7 @@ class HeadlessPlatform : public Platform {
     BlendMode blend_ = BLEND_NONE;
     int blendParam_ = 255;
     int fontSize_ = 16;
+    Colour keyColour_{};
     long long totalWaitMs_ = 0;
     std::vector<Picture> pictures_;  // handle h is pictures_[h - 1]
     int firstLiveImage_ = 1;         // handles below it were released
