@@ -19,11 +19,6 @@ class FirstBoss : public BossFixture {
     }
 };
 
-struct Position {
-    int timer;
-    double x, y;
-};
-
 TEST_F(FirstBoss, FliesItsRouteAndLoopsBackToTheStars) {
     const Position firstLap[] = {
         {350, 250, 150},  {600, 250, 150},  {650, 500, 150},  {700, 250, 400}, {800, 250, 100},
@@ -31,24 +26,14 @@ TEST_F(FirstBoss, FliesItsRouteAndLoopsBackToTheStars) {
         {1450, 20, 500},  {1500, 520, 500}, {1550, 520, 0},   {1600, 20, 0},   {1650, 20, 500},
         {1700, 270, 500}, {1800, 300, 200}, {1900, 300, 200},
     };
-    for (const Position& p : firstLap) {
-        SCOPED_TRACE(p.timer);
-        runUntilTimer(p.timer);
-        EXPECT_EQ(g.bossX, p.x);
-        EXPECT_EQ(g.bossY, p.y);
-    }
+    expectRoute(firstLap);
     // The frame at 1900 does not move; the next lap starts from home.
     frame();
     EXPECT_EQ(g.bossTimer, 351);
     EXPECT_EQ(g.bossX, 300);
     EXPECT_EQ(g.bossY, 200);
     const Position secondLap[] = {{600, 300, 200}, {650, 550, 200}, {700, 300, 450}};
-    for (const Position& p : secondLap) {
-        SCOPED_TRACE(p.timer);
-        runUntilTimer(p.timer);
-        EXPECT_EQ(g.bossX, p.x);
-        EXPECT_EQ(g.bossY, p.y);
-    }
+    expectRoute(secondLap);
 }
 
 // Bullets placed (one firing sound each) by timeline value over the first lap.

@@ -32,11 +32,6 @@ class ThirdBoss : public BossFixture {
     }
 };
 
-struct Position {
-    int timer;
-    double x, y;
-};
-
 TEST_F(ThirdBoss, ToursTheFieldFollowsTheHeroineAndLoops) {
     // The heroine waits at her start: x 250, so the boss closes on x 264..274.
     const Position lap[] = {
@@ -44,12 +39,7 @@ TEST_F(ThirdBoss, ToursTheFieldFollowsTheHeroineAndLoops) {
         {800, 150, 200},  {850, 400, 200},  {900, 150, 450},  {1300, 300, 201}, {1350, 300, 451},
         {1650, 300, 451}, {1700, 270, 351}, {1750, 270, 101}, {2100, 300, 200}, {2200, 300, 200},
     };
-    for (const Position& p : lap) {
-        SCOPED_TRACE(p.timer);
-        runUntilTimer(p.timer);
-        EXPECT_EQ(g.bossX, p.x);
-        EXPECT_EQ(g.bossY, p.y);
-    }
+    expectRoute(lap);
     frame();
     EXPECT_EQ(g.bossTimer, 351);
     runUntilTimer(650);

@@ -16,6 +16,12 @@ inline constexpr const char* kHeroineHitSound = "SE\\miko_atari.ogg";
 
 // The game started on the headless platform and put straight into a boss battle of the stage;
 // every frame is a whole stage frame through the frame loop.
+// Where something stands at a moment: a timeline value or an age.
+struct Position {
+    int timer;
+    double x, y;
+};
+
 class BossFixture : public GameFixture {
   protected:
     BossFixture() { startGame(); }
@@ -34,6 +40,16 @@ class BossFixture : public GameFixture {
     void runUntilTimer(int t) {
         for (int guard = 0; g.bossTimer != t && guard < 10000; ++guard) frame();
         ASSERT_EQ(g.bossTimer, t);
+    }
+    // Runs the battle through `route`, checking where the boss stands at each timeline value.
+    template <size_t N>
+    void expectRoute(const Position (&route)[N]) {
+        for (const Position& p : route) {
+            SCOPED_TRACE(p.timer);
+            runUntilTimer(p.timer);
+            EXPECT_EQ(g.bossX, p.x);
+            EXPECT_EQ(g.bossY, p.y);
+        }
     }
     // Sets the timeline so that the spawners of the next frame see `t`.
     void nextFrameAt(int t) { g.bossTimer = t - 1; }
