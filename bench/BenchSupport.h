@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/headless/HeadlessPlatform.h"
-#include "shell/GameState.h"
+#include "state/GameState.h"
 
 namespace orv::bench {
 

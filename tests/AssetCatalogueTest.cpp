@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/AssetCatalogue.h"
+#include "state/AssetCatalogue.h"
 #include "support/GameFixture.h"
 
 namespace orv::test {

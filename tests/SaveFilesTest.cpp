@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "save/SaveFiles.h"
-#include "shell/GameState.h"
+#include "state/GameState.h"
 
 namespace orv {
 namespace {

@@ -2,8 +2,10 @@
 
 #include <fstream>
 
-#include "shell/AssetCatalogue.h"
 #include "shell/Shell.h"
+#include "state/AssetCatalogue.h"
+#include "state/Music.h"
+#include "story/NewGame.h"
 #include "support/GameFixture.h"
 
 namespace orv::test {

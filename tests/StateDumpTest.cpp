@@ -12,7 +12,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "shell/StateDump.h"
+#include "state/StateDump.h"
 #include "support/JsonReader.h"
 
 namespace orv {

@@ -4,7 +4,7 @@
 #include <sstream>
 #include <string>
 
-#include "shell/GameState.h"
+#include "state/GameState.h"
 #include "shell/Trace.h"
 #include "support/JsonReader.h"
 

@@ -4,7 +4,7 @@
 #include <span>
 
 #include "platform/Platform.h"
-#include "shell/GameState.h"
+#include "state/GameState.h"
 
 namespace orv {
 

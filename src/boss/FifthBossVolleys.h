@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "platform/Platform.h"
-#include "shell/GameState.h"
+#include "state/GameState.h"
 
 namespace orv {
 

@@ -4,7 +4,7 @@
 #include <span>
 
 #include "boss/BossTimeline.h"
-#include "shell/GameState.h"
+#include "state/GameState.h"
 
 namespace orv {
 

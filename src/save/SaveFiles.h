@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/GameState.h"
+#include "state/GameState.h"
 
 namespace orv {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Platform.h"
-#include "shell/GameState.h"
+#include "state/GameState.h"
 
 namespace orv {
 

@@ -4,10 +4,9 @@
 
 #include "platform/Cp932.h"
 #include "save/SaveFiles.h"
-#include "shell/AssetCatalogue.h"
 #include "shell/SceneSwitch.h"
 #include "stage/Player.h"
-#include "story/TextPosition.h"
+#include "state/AssetCatalogue.h"
 
 namespace orv {
 
@@ -100,33 +99,6 @@ FrameResult runFrame(GameState& g, Platform& platform) {
     }
     platform.present();
     return result;
-}
-
-void stopAllMusic(const GameState& g, Platform& platform) {
-    for (SoundHandle bgm : g.bgmHandles) platform.stopSound(bgm);
-}
-
-void resetForNewGame(GameState& g) {
-    clearMessageLines(g);
-    g.pauseCursorY = 240;
-    g.pauseIndex = 0;
-    g.confirmActive = 0;
-    g.confirmCursorX = 295;
-    g.titleCursorY = 38;
-    g.titleMenuIndex = 0;
-    resetTextPosition(g);
-    g.storyChapter = 0;
-    g.stillAlpha = 0;
-    g.stillStep = 0;
-    g.settingsPage = 0;
-    g.settingsItem = 0;
-    g.pageComplete = 0;
-    g.gameOverActive = 0;
-    g.hearts = 3;
-    g.talismans = 3;
-    g.playerX = kPlayerStartX;
-    g.playerY = kPlayerStartY;
-    g.frameCounter = 0;
 }
 
 }  // namespace orv

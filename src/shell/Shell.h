@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Platform.h"
-#include "shell/GameState.h"
+#include "state/GameState.h"
 
 namespace orv {
 
@@ -17,11 +17,5 @@ enum class FrameResult {
 
 // One iteration of the frame loop: loading line or one scene frame, then present.
 FrameResult runFrame(GameState& g, Platform& platform);
-
-// Stops each of the fourteen music tracks, in order. Sound effects are left alone.
-void stopAllMusic(const GameState& g, Platform& platform);
-
-// Returns the story, menus and heroine to the start of a new game.
-void resetForNewGame(GameState& g);
 
 }  // namespace orv

@@ -1,6 +1,6 @@
 #include "shell/Trace.h"
 
-#include "shell/JsonWriter.h"
+#include "state/JsonWriter.h"
 
 namespace orv {
 namespace {

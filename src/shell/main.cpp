@@ -9,11 +9,11 @@
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "shell/CommandLine.h"
-#include "shell/GameState.h"
 #include "shell/Shell.h"
 #include "shell/StartingPoint.h"
-#include "shell/StateDump.h"
 #include "shell/Trace.h"
+#include "state/GameState.h"
+#include "state/StateDump.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/GameState.h"
+#include "state/GameState.h"
 
 namespace orv {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <span>
 
-#include "shell/GameState.h"
+#include "state/GameState.h"
 
 namespace orv {
 

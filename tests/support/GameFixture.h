@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/headless/HeadlessPlatform.h"
-#include "shell/GameState.h"
+#include "state/GameState.h"
 
 namespace orv::test {
 

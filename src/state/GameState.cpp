@@ -1,4 +1,4 @@
-#include "shell/GameState.h"
+#include "state/GameState.h"
 
 namespace orv {
 

@@ -1,4 +1,4 @@
-#include "shell/StateDump.h"
+#include "state/StateDump.h"
 
 #include <array>
 #include <concepts>
@@ -8,7 +8,7 @@
 #include <type_traits>
 
 #include "platform/Cp932.h"
-#include "shell/JsonWriter.h"
+#include "state/JsonWriter.h"
 
 namespace orv {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/JsonWriter.h"
+#include "state/JsonWriter.h"
 
 #include <charconv>
 #include <cmath>

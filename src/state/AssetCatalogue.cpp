@@ -1,4 +1,4 @@
-#include "shell/AssetCatalogue.h"
+#include "state/AssetCatalogue.h"
 
 #include <array>
 

@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <ostream>
 
-#include "shell/GameState.h"
+#include "state/GameState.h"
 
 namespace orv {
 

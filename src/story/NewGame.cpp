@@ -1,0 +1,31 @@
+#include "story/NewGame.h"
+
+#include "stage/Player.h"
+#include "story/TextPosition.h"
+
+namespace orv {
+
+void resetForNewGame(GameState& g) {
+    clearMessageLines(g);
+    g.pauseCursorY = 240;
+    g.pauseIndex = 0;
+    g.confirmActive = 0;
+    g.confirmCursorX = 295;
+    g.titleCursorY = 38;
+    g.titleMenuIndex = 0;
+    resetTextPosition(g);
+    g.storyChapter = 0;
+    g.stillAlpha = 0;
+    g.stillStep = 0;
+    g.settingsPage = 0;
+    g.settingsItem = 0;
+    g.pageComplete = 0;
+    g.gameOverActive = 0;
+    g.hearts = 3;
+    g.talismans = 3;
+    g.playerX = kPlayerStartX;
+    g.playerY = kPlayerStartY;
+    g.frameCounter = 0;
+}
+
+}  // namespace orv
