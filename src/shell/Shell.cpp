@@ -7,6 +7,7 @@
 #include "shell/SceneSwitch.h"
 #include "stage/Player.h"
 #include "state/AssetCatalogue.h"
+#include "state/TextFace.h"
 
 namespace orv {
 
@@ -18,11 +19,6 @@ constexpr Colour kWhite{255, 255, 255};
 const std::string& loadingLineFormat() {
     static const std::string format = utf8ToCp932("読込み中...%d％");
     return format;
-}
-
-const std::string& defaultFontFace() {
-    static const std::string face = utf8ToCp932("ＭＳ 明朝");
-    return face;
 }
 
 void drawLoadingLine(Platform& platform, int pending) {
@@ -82,7 +78,7 @@ int startUp(GameState& g, Platform& platform) {
     platform.assignKey(BTN_3, SCAN_ESC);
     platform.assignKey(BTN_6, SCAN_LCTRL);
     platform.setFontSize(20);
-    platform.setFontFace(defaultFontFace().c_str());
+    platform.setFontFace(kMinchoFace);
     return 0;
 }
 

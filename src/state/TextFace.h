@@ -1,0 +1,8 @@
+#pragma once
+
+namespace orv {
+
+// The face every text of the game is drawn with, "ＭＳ 明朝", in code page 932.
+inline constexpr const char* kMinchoFace = "\x82\x6c\x82\x72\x20\x96\xbe\x92\xa9";
+
+}  // namespace orv
