@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "Scenario.h"
 #include "TablesSource.h"
+#include "support/GameFixture.h"
 
 namespace orv::scenario {
 namespace {
@@ -249,6 +256,63 @@ const BrokenCase kBrokenCases[] = {
     {"PageBeforeTheFirstBlock", [](Sources& s) { s.dialogue.insert(s.dialogue.begin(), "台詞"); },
      "dialogue.txt:1: a page before the first block marker (\"== 0\")"},
 };
+
+// The converter as the build runs it: files in, the tables' source out, or the problems listed
+// and a failing exit status that stops the build.
+class ScenarioTool : public ::testing::Test {
+  protected:
+    int run(const Sources& sources) {
+        std::string arguments = quoted(output()) + " " + written("dialogue.txt", sources.dialogue);
+        for (size_t c = 0; c < sources.chapters.size(); ++c) {
+            arguments += " " + written(pathOf(static_cast<int>(c)), sources.chapters[c]);
+        }
+        const std::string command =
+            quoted(ORVENNA_SCENARIO_TOOL) + " " + arguments + " 2> " + quoted(file("problems.txt"));
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    std::string read(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    std::string file(const std::string& name) { return (folder.path() / name).string(); }
+    std::string output() { return file("ScenarioText.cpp"); }
+
+  private:
+    static std::string quoted(const std::string& path) { return "'" + path + "'"; }
+
+    std::string written(const std::string& name, const std::vector<std::string>& lines) {
+        std::ofstream(file(name), std::ios::binary) << joined(lines);
+        return quoted(file(name));
+    }
+
+    test::TempSaveFolder folder;
+};
+
+TEST_F(ScenarioTool, WritesTheTablesOfAGoodScenario) {
+    ASSERT_EQ(run(validSources()), 0) << read(file("problems.txt"));
+    EXPECT_NE(read(output()).find("const char kDialogueText"), std::string::npos);
+}
+
+TEST_F(ScenarioTool, FailsNamingTheFileLineAndRowOfEachProblem) {
+    Sources sources = validSources();
+    setChapter1Page(sources, "あaい");
+    sources.dialogue.push_back("== 15");
+    sources.dialogue.push_back("台詞");
+    EXPECT_EQ(run(sources), 1);
+    const std::string problems = read(file("problems.txt"));
+    EXPECT_NE(problems.find(file("chapter1.txt") + ":3: chapter 1, row 1: one-byte character"),
+              std::string::npos)
+        << problems;
+    EXPECT_NE(problems.find(file("dialogue.txt") + ":47: block 15, row 0: block 15 is never"),
+              std::string::npos)
+        << problems;
+    EXPECT_FALSE(std::filesystem::exists(output()));
+}
 
 INSTANTIATE_TEST_SUITE_P(Broken, ScenarioProblemTest, ::testing::ValuesIn(kBrokenCases),
                          [](const ::testing::TestParamInfo<BrokenCase>& info) {
