@@ -300,13 +300,11 @@ TEST_F(GameOverChoice, ContinueClearsTheDialogueAndAHeldUpBomb) {
 
     ASSERT_EQ(g.scene, SCENE_STAGE);
     EXPECT_EQ(g.messageLines[0][0], '\0');
-    EXPECT_EQ(g.storyRow, 0);
-    EXPECT_EQ(g.storyColumn, 0);
-    EXPECT_EQ(g.typedChars, 0);
-    EXPECT_EQ(g.lineNumber, 1);
-    EXPECT_EQ(g.cursorColumn, 0);
-    EXPECT_EQ(g.rowLength, 0);
-    EXPECT_EQ(g.markCount, 0);
+    // The reader at the first byte of row 0 with line 1 to fill: row, column, typed characters,
+    // line, cursor column, row length, marks.
+    EXPECT_EQ((std::vector<int>{g.storyRow, g.storyColumn, g.typedChars, g.lineNumber,
+                                g.cursorColumn, g.rowLength, g.markCount}),
+              (std::vector<int>{0, 0, 0, 1, 0, 0, 0}));
     EXPECT_EQ(g.waitFrames, 0);
     EXPECT_EQ(g.holdAdvance, 0);
     EXPECT_EQ(g.bombTimer, 0);

@@ -57,6 +57,19 @@ class RunnerFixture : public GameFixture {
         g.runnerVisible = 0;
     }
 
+    // The last frame drew the first frame of a run: the runner on the road at her start, the sky
+    // copies side by side from the left edge.
+    void expectStartOfRun() const {
+        const auto runner = draws(kRunnerSprite);
+        ASSERT_EQ(runner.size(), 1u);
+        EXPECT_EQ(runner[0].x, 300);
+        EXPECT_EQ(runner[0].y, 300);
+        const auto sky = draws(kSky);
+        ASSERT_EQ(sky.size(), 2u);
+        EXPECT_EQ(sky[0].x, 0);
+        EXPECT_EQ(sky[1].x, 800);
+    }
+
     void step(KeySet keys) {
         hold(keys);
         runFrames(1);
@@ -115,33 +128,30 @@ class Runner : public RunnerFixture {};
 
 // --- The road -----------------------------------------------------------------------------
 
-TEST_F(Runner, RoadSkyAndBarAreDrawnEveryFrame) {
+TEST_F(Runner, FirstFrameDrawsSkyRoadBarAndRunner) {
     enterRunner();
     step(0);
-    const auto sky = draws(kSky);
-    ASSERT_EQ(sky.size(), 2u);
-    EXPECT_EQ(sky[0].x, 0);
-    EXPECT_EQ(sky[1].x, 800);
-    EXPECT_FALSE(sky[0].transparent);
-    EXPECT_EQ(sky[0].blendParam, 255);
+    expectStartOfRun();
+    EXPECT_FALSE(draws(kSky)[0].transparent);
+    EXPECT_EQ(draws(kSky)[0].blendParam, 255);
+    EXPECT_TRUE(draws(kRunnerSprite)[0].transparent);
 
+    const struct {
+        int x1, y1, x2, y2;
+        Colour colour;
+    } expected[] = {
+        {0, 300, 800, 600, {100, 200, 100}},  // road
+        {0, 350, 800, 370, {200, 200, 200}},  // stripe
+        {0, 0, 800, 50, {0, 0, 0}},           // bar behind the lines
+    };
     const auto boxes = filledBoxes();
-    ASSERT_EQ(boxes.size(), 3u);
-    EXPECT_EQ((std::vector<int>{boxes[0].x, boxes[0].y, boxes[0].x2, boxes[0].y2}),
-              (std::vector<int>{0, 300, 800, 600}));
-    EXPECT_EQ(boxes[0].colour, (Colour{100, 200, 100}));
-    EXPECT_EQ((std::vector<int>{boxes[1].x, boxes[1].y, boxes[1].x2, boxes[1].y2}),
-              (std::vector<int>{0, 350, 800, 370}));
-    EXPECT_EQ(boxes[1].colour, (Colour{200, 200, 200}));
-    EXPECT_EQ((std::vector<int>{boxes[2].x, boxes[2].y, boxes[2].x2, boxes[2].y2}),
-              (std::vector<int>{0, 0, 800, 50}));
-    EXPECT_EQ(boxes[2].colour, (Colour{0, 0, 0}));
-
-    const auto runner = draws(kRunnerSprite);
-    ASSERT_EQ(runner.size(), 1u);
-    EXPECT_EQ(runner[0].x, 300);
-    EXPECT_EQ(runner[0].y, 300);
-    EXPECT_TRUE(runner[0].transparent);
+    ASSERT_EQ(boxes.size(), std::size(expected));
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        const auto& e = expected[i];
+        EXPECT_EQ((std::vector<int>{boxes[i].x, boxes[i].y, boxes[i].x2, boxes[i].y2}),
+                  (std::vector<int>{e.x1, e.y1, e.x2, e.y2}));
+        EXPECT_EQ(boxes[i].colour, e.colour);
+    }
 }
 
 TEST_F(Runner, SkyScrollsTwoPixelsAFrameAndWraps) {
@@ -541,13 +551,7 @@ TEST_F(Runner, NextRunStartsCleanAfterAGoal) {
 
     enterRunner();
     step(0);
-    const auto runner = draws(kRunnerSprite);
-    ASSERT_EQ(runner.size(), 1u);
-    EXPECT_EQ(runner[0].x, 300);
-    EXPECT_EQ(runner[0].y, 300);
-    const auto sky = draws(kSky);
-    EXPECT_EQ(sky[0].x, 0);
-    EXPECT_EQ(sky[1].x, 800);
+    expectStartOfRun();
     EXPECT_EQ(g.runnerAirborne, 0);
     EXPECT_EQ(g.runnerVY, 0);
 }
