@@ -52,6 +52,16 @@ constexpr int32_t kFlyerFrames[] = {
 static_assert(std::size(kHoleFrames) == 119);
 static_assert(std::size(kFlyerFrames) == 26);
 
+// Puts an obstacle of kind nextObstacleKind at the right edge in the lowest free slot; dropped
+// when all slots are taken.
+void spawnObstacle(GameState& g) {
+    for (Obstacle& obstacle : g.obstacles) {
+        if (obstacle.active) continue;
+        obstacle = {kSpawnX, g.nextObstacleKind, 1};
+        return;
+    }
+}
+
 template <size_t N>
 void spawnAt(GameState& g, const int32_t (&frames)[N], int32_t kind, int32_t frame) {
     for (int32_t listed : frames) {
@@ -70,14 +80,6 @@ int32_t squared(int32_t v) {
 void spawnScheduledObstacles(GameState& g, int32_t frame) {
     spawnAt(g, kHoleFrames, OBSTACLE_HOLE, frame);
     spawnAt(g, kFlyerFrames, OBSTACLE_FLYER, frame);
-}
-
-void spawnObstacle(GameState& g) {
-    for (Obstacle& obstacle : g.obstacles) {
-        if (obstacle.active) continue;
-        obstacle = {kSpawnX, g.nextObstacleKind, 1};
-        return;
-    }
 }
 
 void moveObstacles(GameState& g, Platform& platform) {

@@ -12,9 +12,6 @@ enum ObstacleKind : int32_t { OBSTACLE_HOLE = 1, OBSTACLE_FLYER = 2 };
 
 // Spawns every obstacle the schedule holds for `frame` (two entries at one frame spawn two).
 void spawnScheduledObstacles(GameState& g, int32_t frame);
-// Puts an obstacle of kind nextObstacleKind at the right edge in the lowest free slot; dropped
-// when all slots are taken.
-void spawnObstacle(GameState& g);
 // Draws each obstacle and moves it left; those far enough off the left edge are freed.
 void moveObstacles(GameState& g, Platform& platform);
 // A touch hides the runner and fails the run.
