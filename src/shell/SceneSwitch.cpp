@@ -1,5 +1,7 @@
 #include "shell/SceneSwitch.h"
 
+#include "menus/GameOver.h"
+#include "runner/Runner.h"
 #include "stage/StageFrame.h"
 
 namespace orv {
@@ -7,7 +9,10 @@ namespace orv {
 void dispatchScene(GameState& g, Platform& platform) {
     switch (g.scene) {
         case SCENE_STAGE:
-            runStageFrame(g, platform);
+            runStageFrame(g, platform, runGameOverScreen);
+            break;
+        case SCENE_RUNNER:
+            runRunnerFrame(g, platform);
             break;
         default:
             break;
