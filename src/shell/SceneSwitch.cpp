@@ -1,5 +1,8 @@
 #include "shell/SceneSwitch.h"
 
+#include "menus/PauseMenu.h"
+#include "menus/SettingsScreen.h"
+#include "menus/Title.h"
 #include "stage/StageFrame.h"
 
 namespace orv {
@@ -8,6 +11,15 @@ void dispatchScene(GameState& g, Platform& platform) {
     switch (g.scene) {
         case SCENE_STAGE:
             runStageFrame(g, platform);
+            break;
+        case SCENE_TITLE:
+            runTitleScene(g, platform);
+            break;
+        case SCENE_PAUSE:
+            runPauseMenu(g, platform);
+            break;
+        case SCENE_SETTINGS:
+            runSettingsScreen(g, platform);
             break;
         default:
             break;

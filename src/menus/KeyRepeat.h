@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+namespace orv {
+
+// Frames a held direction waits on a menu before it acts again.
+constexpr int32_t kKeyRepeatFrames = 20;
+
+// When the countdown set by a move starts running.
+enum class RepeatCount {
+    FromNextFrame,  // a held direction acts at once, then every 21 frames
+    FromSameFrame,  // counted in the frame of the move too: every 20 frames
+};
+
+struct CursorStep {
+    bool steering;  // a direction toward a further item is held
+    int move;       // +1 down, -1 up, 0 no move this frame
+};
+
+// One frame of a vertical menu cursor read from held buttons, with key repeat. Down is tried
+// before Up; a direction held against the end of the list counts as none. Holding no direction
+// clears the countdown, so the next press acts at once.
+CursorStep stepVerticalCursor(uint32_t pad, bool canGoDown, bool canGoUp, int32_t& countdown,
+                              RepeatCount count);
+
+}  // namespace orv
