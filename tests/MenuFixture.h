@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/Shell.h"
 #include "support/GameFixture.h"
 
 namespace orv::test {
@@ -36,6 +37,12 @@ class MenuFixture : public GameFixture {
     void openTitleMenu() {
         startGame();
         g.titlePhase = 2;
+        returnToTitle();
+    }
+
+    // Back to the title as every other screen hands over to it: it fades in and resets the run.
+    void returnToTitle() {
+        g.scene = SCENE_TITLE;
         g.fadeAlpha = 0;
         step(0, 30);
     }
