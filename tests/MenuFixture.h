@@ -33,6 +33,15 @@ class MenuFixture : public GameFixture {
         runFrames(n);
     }
 
+    // Presses Down `items` times, letting go after each, then holds confirm for a frame.
+    void chooseItem(int items) {
+        for (int i = 0; i < items; ++i) {
+            step(kDown);
+            step(0);
+        }
+        step(kSpace);
+    }
+
     // The title picture and its menu, faded in and waiting for input.
     void openTitleMenu() {
         startGame();

@@ -31,14 +31,6 @@ class PauseMenu : public MenuFixture {
         step(0, 28);
     }
 
-    void chooseItem(int item) {
-        for (int i = 0; i < item; ++i) {
-            step(kDown);
-            step(0);
-        }
-        step(kSpace);
-    }
-
     // The one full-screen picture drawn in the last frame.
     std::string picture() const {
         const DrawCall& first = lastFrame().draws.at(0);
@@ -178,15 +170,9 @@ INSTANTIATE_TEST_SUITE_P(
 // The confirm that chose a leaving item answers the question only once held for 50 more frames.
 TEST_F(PauseMenu, HeldConfirmAnswersTheQuestionAfterFiftyFrames) {
     openPauseMenu();
-    step(kDown);
-    step(0);
-    step(kDown);
-    step(0);
-    step(kDown);
-    step(0);
-    hold(kSpace);
-    runFrames(1);
+    chooseItem(3);
     EXPECT_EQ(g.confirmActive, 1);
+    hold(kSpace);
     runFrames(50);
     EXPECT_EQ(g.quitRequested, 0);
     EXPECT_EQ(plays(kConfirmSe), 0);

@@ -21,11 +21,7 @@ class SettingsScreen : public MenuFixture {
 
     // Moves to `item` and opens its page, the confirm released afterwards.
     void openPage(int item) {
-        for (int i = 0; i < item; ++i) {
-            step(kDown);
-            step(0);
-        }
-        step(kSpace);
+        chooseItem(item);
         ASSERT_EQ(g.settingsPage, item + 1);
         step(0);
     }
@@ -50,9 +46,7 @@ class SettingsScreen : public MenuFixture {
 
 TEST_F(SettingsScreen, VolumePageGivesTheMusicItsKnobsVolumeAtOnce) {
     openSettings();
-    step(kDown);
-    step(0);
-    step(kSpace);
+    chooseItem(1);
     EXPECT_EQ(plays(kConfirmSe), 1);
     EXPECT_EQ(g.settings.bgmVolume, 256) << "the knob stands at the right end";
     EXPECT_EQ(volumesOf("BGM\\"), std::vector<int>(14, 256));
@@ -89,9 +83,7 @@ TEST_F(SettingsScreen, KnobMovesOnePixelAFrameBetweenItsEnds) {
 
 TEST_F(SettingsScreen, EffectsRowIsChosenOnceTheConfirmThatOpenedThePageIsLetGo) {
     openSettings();
-    step(kDown);
-    step(0);
-    step(kSpace);
+    chooseItem(1);
     step(kSpace | kDown, 5);
     EXPECT_EQ(g.volumeRow, 0);
     EXPECT_EQ(plays(kCursorSe), 0);
@@ -168,11 +160,8 @@ TEST_F(SettingsScreen, StartedWithTheFastestWaitOneLeftGivesLevelThree) {
 TEST_F(SettingsScreen, SaveAndReturnWritesTheFileOnlyAfterConfirmIsLetGo) {
     openSettings();
     g.settings.bgmVolume = 100;
-    for (int i = 0; i < 3; ++i) {
-        step(kDown);
-        step(0);
-    }
-    step(kSpace, 10);
+    chooseItem(3);
+    step(kSpace, 9);
     step(0);
     EXPECT_FALSE(saved("setting.dat"));
     EXPECT_EQ(g.scene, SCENE_SETTINGS);
@@ -188,11 +177,7 @@ TEST_F(SettingsScreen, SaveAndReturnWritesTheFileOnlyAfterConfirmIsLetGo) {
 // above it.
 TEST_F(SettingsScreen, NextVisitStartsOnTheFirstItemWhateverIsHeld) {
     openSettings();
-    for (int i = 0; i < 3; ++i) {
-        step(kDown);
-        step(0);
-    }
-    step(kSpace);
+    chooseItem(3);
     step(0, 2);
     ASSERT_EQ(g.scene, SCENE_TITLE);
 

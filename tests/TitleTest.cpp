@@ -11,20 +11,12 @@ constexpr const char* kNoSaveMessage = "保存データが存在しません。"
 
 class Title : public MenuFixture {
   protected:
-    // Moves the cursor down to `item` one press at a time and confirms it.
-    void chooseItem(int item) {
-        for (int i = 0; i < item; ++i) {
-            step(kDown);
-            step(0);
-        }
-        step(kSpace);
-    }
-
-    // Back on the faded-in menu with the load item under the cursor, as after a failed load.
+    // Back on the faded-in menu with the load item under the cursor and no message showing.
     void backOnLoadItem() {
         g.scene = SCENE_TITLE;
         g.titleMenuIndex = 1;
         g.titleCursorY = 70;
+        g.noSaveTimer = 0;
         step(0);
     }
 
@@ -204,8 +196,6 @@ TEST_F(Title, LoadResumesTheStoryMusicOfTheSlot) {
         {-1, nullptr, false},
     };
     openTitleMenu();
-    step(kDown);
-    step(0);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.musicId);
         writeInts("save.dat", {0, 0, c.musicId, 0, 0, SCENE_PAUSE});
@@ -230,8 +220,6 @@ TEST_F(Title, LoadStartsTheStageOfTheSlotFromItsFirstStep) {
         {9, SCENE_STAGE, 9}, {4, SCENE_PAUSE, 3}, {15, SCENE_PAUSE, 15},
     };
     openTitleMenu();
-    step(kDown);
-    step(0);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.chapter);
         writeInts("save.dat", {0, 0, 0, c.chapter, 2, c.scene});
@@ -255,8 +243,6 @@ TEST_F(Title, WithoutAUsableSaveLoadShowsTheNoSaveMessage) {
         {"unknown scene", {0, 0, 0, 0, 0, SCENE_TITLE}},
     };
     openTitleMenu();
-    step(kDown);
-    step(0);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove(savePath("save.dat"));
@@ -269,7 +255,6 @@ TEST_F(Title, WithoutAUsableSaveLoadShowsTheNoSaveMessage) {
         EXPECT_EQ(plays(kConfirmSe), 1);
         step(0);
         EXPECT_TRUE(showsNoSaveMessage());
-        g.noSaveTimer = 0;
     }
 }
 

@@ -1,6 +1,5 @@
 #include "menus/Title.h"
 
-#include <algorithm>
 #include <array>
 #include <string>
 
@@ -8,7 +7,7 @@
 #include "menus/MenuFade.h"
 #include "platform/Cp932.h"
 #include "save/SaveFiles.h"
-#include "stage/Player.h"
+#include "stage/StageFrame.h"
 #include "state/Music.h"
 #include "state/TextFace.h"
 #include "story/NewGame.h"
@@ -47,9 +46,6 @@ constexpr int kLoadWaitFrames = 35;
 constexpr int kScreenLock = 20;
 
 constexpr int kStepsPerStage = 3;
-constexpr int kMinHearts = 3;
-constexpr int kMinTalismans = 3;
-constexpr int kMaxTalismans = 5;
 
 struct TextLine {
     int x, y;
@@ -95,15 +91,20 @@ void playConfirm(const GameState& g, Platform& platform) {
     platform.playSound(g.seHandles[SE_CONFIRM], PlayType::Once);
 }
 
+// The logo and the warning wait until they are fully faded in; then a held confirm passes on to
+// the next phase.
+void passWhenFadedIn(GameState& g, Platform& platform, TitlePhase next) {
+    raiseFade(g.fadeAlpha, kSlowFadeStep);
+    if (g.fadeAlpha < kOpaque || !confirmHeld(platform)) return;
+    playConfirm(g, platform);
+    g.fadeAlpha = 0;
+    g.titlePhase = next;
+}
+
 void runLogo(GameState& g, Platform& platform) {
     platform.setBlend(BLEND_ALPHA, g.fadeAlpha);
     platform.drawImage(0, 0, g.logoImage, false);
-    raiseFade(g.fadeAlpha, kSlowFadeStep);
-    if (g.fadeAlpha >= kOpaque && confirmHeld(platform)) {
-        playConfirm(g, platform);
-        g.fadeAlpha = 0;
-        g.titlePhase = PHASE_WARNING;
-    }
+    passWhenFadedIn(g, platform, PHASE_WARNING);
 }
 
 void runWarning(GameState& g, Platform& platform) {
@@ -114,12 +115,7 @@ void runWarning(GameState& g, Platform& platform) {
         platform.drawText(kWarningLines[i].x, kWarningLines[i].y, warningTexts()[i].c_str(),
                           kWhite);
     }
-    raiseFade(g.fadeAlpha, kSlowFadeStep);
-    if (g.fadeAlpha >= kOpaque && confirmHeld(platform)) {
-        playConfirm(g, platform);
-        g.fadeAlpha = 0;
-        g.titlePhase = PHASE_MENU;
-    }
+    passWhenFadedIn(g, platform, PHASE_MENU);
 }
 
 void moveCursor(GameState& g, Platform& platform) {
@@ -139,20 +135,6 @@ void drawNoSaveMessage(GameState& g, Platform& platform) {
     platform.setFontFace(kMinchoFace);
     platform.drawText(0, 0, noSaveText().c_str(), kWhite);
     --g.noSaveTimer;
-}
-
-// A game-over save reopens its stage at the opening dialogue, as a continue would.
-void resumeStage(GameState& g) {
-    g.frameCounter = 0;
-    g.savedStageFrame = 0;
-    resetTextPosition(g);
-    g.playerX = kPlayerStartX;
-    g.playerY = kPlayerStartY;
-    g.backgroundAlpha = 0;
-    g.cloudAlpha = 0;
-    g.score = 0;
-    g.hearts = std::max(g.hearts, kMinHearts);
-    g.talismans = std::clamp(g.talismans, kMinTalismans, kMaxTalismans);
 }
 
 void resumeStoryMusic(const GameState& g, Platform& platform) {
@@ -180,8 +162,10 @@ void loadSavedGame(GameState& g, Platform& platform) {
     g.storyChapter = slot.storyChapter;
     g.waitFrames = kLoadWaitFrames;
     if (slot.scene == SCENE_STAGE) {
+        // A game-over save reopens its stage at the opening dialogue, as a continue does.
+        restartStage(g);
+        resetTextPosition(g);
         g.scene = SCENE_STAGE;
-        resumeStage(g);
     } else {
         g.scene = SCENE_STORY;
     }
