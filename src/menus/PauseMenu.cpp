@@ -2,6 +2,7 @@
 
 #include "menus/KeyRepeat.h"
 #include "menus/MenuFade.h"
+#include "menus/MenuSound.h"
 #include "save/SaveFiles.h"
 
 namespace orv {
@@ -38,12 +39,8 @@ void showPicture(GameState& g, PausePicture picture) {
     g.pauseBackground = g.pauseMenuImages[picture];
 }
 
-void playSe(const GameState& g, Platform& platform, Se se) {
-    platform.playSound(g.seHandles[se], PlayType::Once);
-}
-
 void moveSelector(GameState& g, Platform& platform, int x) {
-    if (g.confirmCursorX != x) playSe(g, platform, SE_CURSOR);
+    if (g.confirmCursorX != x) playEffect(g, platform, SE_CURSOR);
     g.confirmCursorX = x;
 }
 
@@ -63,7 +60,7 @@ void runQuestion(GameState& g, Platform& platform) {
         return;
     }
     if (!confirm) return;
-    playSe(g, platform, SE_CONFIRM);
+    playEffect(g, platform, SE_CONFIRM);
     if (g.confirmCursorX == kYesX) {
         if (g.confirmQuits == 0) {
             g.scene = SCENE_TITLE;
@@ -119,10 +116,10 @@ void runMenu(GameState& g, Platform& platform) {
     if (step.move != 0) {
         g.pauseCursorY += kItemSpacing * step.move;
         g.pauseIndex += step.move;
-        playSe(g, platform, SE_CURSOR);
+        playEffect(g, platform, SE_CURSOR);
     }
     if ((platform.readPad(INPUT_KEY_PAD1) & BTN_4) == 0) return;
-    playSe(g, platform, SE_CONFIRM);
+    playEffect(g, platform, SE_CONFIRM);
     chooseItem(g);
 }
 

@@ -2,6 +2,7 @@
 
 #include "menus/KeyRepeat.h"
 #include "menus/MenuFade.h"
+#include "menus/MenuSound.h"
 #include "save/SaveFiles.h"
 #include "state/AssetCatalogue.h"
 
@@ -48,10 +49,6 @@ constexpr Colour kHighlight{200, 200, 200};
 // Confirm is ignored on a newly opened page until the button has been let go.
 constexpr int kConfirmLock = 20;
 
-void playSe(const GameState& g, Platform& platform, Se se) {
-    platform.playSound(g.seHandles[se], PlayType::Once);
-}
-
 void drawHighlight(Platform& platform, const Box& box) {
     platform.setBlend(BLEND_ALPHA, kDimLevel);
     platform.drawBox(box.x1, box.y1, box.x2, box.y2, kHighlight, true);
@@ -86,20 +83,28 @@ void runTopLevel(GameState& g, Platform& platform, uint32_t pad) {
                                                g.settingsRepeat, RepeatCount::FromNextFrame);
     if (step.move != 0) {
         g.settingsItem += step.move;
-        playSe(g, platform, SE_CURSOR);
+        playEffect(g, platform, SE_CURSOR);
     }
     placeCursor(g);
     if ((pad & BTN_4) == 0) {
         g.settingsLock = 0;
     } else if (g.settingsLock == 0) {
-        playSe(g, platform, SE_CONFIRM);
+        playEffect(g, platform, SE_CONFIRM);
         g.settingsPage = g.settingsItem + 1;
         g.settingsLock = kConfirmLock;
     }
 }
 
+// Esc goes back from a page to the items. True when it did.
+bool leavePageOnEsc(GameState& g, Platform& platform, uint32_t pad) {
+    if ((pad & BTN_3) == 0) return false;
+    g.settingsPage = PAGE_TOP;
+    playEffect(g, platform, SE_CANCEL);
+    return true;
+}
+
 void chooseDisplayMode(GameState& g, Platform& platform, int mode) {
-    if (g.settings.windowMode != mode) playSe(g, platform, SE_CURSOR);
+    if (g.settings.windowMode != mode) playEffect(g, platform, SE_CURSOR);
     g.settings.windowMode = mode;
 }
 
@@ -122,16 +127,13 @@ void runDisplayPage(GameState& g, Platform& platform, uint32_t pad) {
     } else if ((pad & BTN_RIGHT) != 0) {
         chooseDisplayMode(g, platform, kWindowed);
     }
-    if ((pad & BTN_3) != 0) {
-        g.settingsPage = PAGE_TOP;
-        playSe(g, platform, SE_CANCEL);
-    }
+    leavePageOnEsc(g, platform, pad);
     if (g.settingsLock == 0 && (pad & BTN_4) != 0) applyDisplayMode(g, platform);
     if ((pad & BTN_3) == 0) g.settingsLock = 0;
 }
 
 void chooseVolumeRow(GameState& g, Platform& platform, int row) {
-    if (g.volumeRow != row) playSe(g, platform, SE_CURSOR);
+    if (g.volumeRow != row) playEffect(g, platform, SE_CURSOR);
     g.volumeRow = row;
 }
 
@@ -159,11 +161,7 @@ void runVolumePage(GameState& g, Platform& platform, uint32_t pad) {
     }
     volume = knob - kKnobLeft;
     applyVolumes(g, platform);
-    if ((pad & BTN_3) != 0) {
-        level = kDimLevel;
-        g.settingsPage = PAGE_TOP;
-        playSe(g, platform, SE_CANCEL);
-    }
+    if (leavePageOnEsc(g, platform, pad)) level = kDimLevel;
     if ((pad & BTN_4) == 0) g.settingsLock = 0;
 }
 
@@ -179,16 +177,12 @@ void runSpeedPage(GameState& g, Platform& platform, uint32_t pad) {
         if (step != 0) {
             g.speedLevel += step;
             g.speedRepeat = kKeyRepeatFrames;
-            playSe(g, platform, SE_CURSOR);
+            playEffect(g, platform, SE_CURSOR);
         }
     } else {
         --g.speedRepeat;
     }
-    if ((pad & BTN_3) != 0) {
-        g.speedMarkerAlpha = kDimLevel;
-        g.settingsPage = PAGE_TOP;
-        playSe(g, platform, SE_CANCEL);
-    }
+    if (leavePageOnEsc(g, platform, pad)) g.speedMarkerAlpha = kDimLevel;
     g.settings.speedMarkerX = kTextSpeeds[g.speedLevel].markerX;
     g.settings.textWaitMs = kTextSpeeds[g.speedLevel].waitMs;
 }

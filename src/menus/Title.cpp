@@ -5,6 +5,7 @@
 
 #include "menus/KeyRepeat.h"
 #include "menus/MenuFade.h"
+#include "menus/MenuSound.h"
 #include "platform/Cp932.h"
 #include "save/SaveFiles.h"
 #include "stage/StageFrame.h"
@@ -58,7 +59,7 @@ constexpr TextLine kWarningLines[] = {
     {230, 330, "また、この物語はフィクションです。"},
 };
 
-// The warning lines and the no-save message in the game's text encoding, made once.
+// The warning lines in the game's text encoding, made once.
 const std::array<std::string, std::size(kWarningLines)>& warningTexts() {
     static const auto texts = [] {
         std::array<std::string, std::size(kWarningLines)> converted;
@@ -70,6 +71,7 @@ const std::array<std::string, std::size(kWarningLines)>& warningTexts() {
     return texts;
 }
 
+// The no-save message in the game's text encoding.
 const std::string& noSaveText() {
     static const std::string text = utf8ToCp932("保存データが存在しません。");
     return text;
@@ -87,16 +89,12 @@ bool confirmHeld(Platform& platform) {
     return (platform.readPad(INPUT_KEY_PAD1) & BTN_4) != 0;
 }
 
-void playConfirm(const GameState& g, Platform& platform) {
-    platform.playSound(g.seHandles[SE_CONFIRM], PlayType::Once);
-}
-
 // The logo and the warning wait until they are fully faded in; then a held confirm passes on to
 // the next phase.
 void passWhenFadedIn(GameState& g, Platform& platform, TitlePhase next) {
     raiseFade(g.fadeAlpha, kSlowFadeStep);
     if (g.fadeAlpha < kOpaque || !confirmHeld(platform)) return;
-    playConfirm(g, platform);
+    playEffect(g, platform, SE_CONFIRM);
     g.fadeAlpha = 0;
     g.titlePhase = next;
 }
@@ -126,7 +124,7 @@ void moveCursor(GameState& g, Platform& platform) {
     if (step.move == 0) return;
     g.titleCursorY += kItemSpacing * step.move;
     g.titleMenuIndex += step.move;
-    platform.playSound(g.seHandles[SE_CURSOR], PlayType::Once);
+    playEffect(g, platform, SE_CURSOR);
 }
 
 void drawNoSaveMessage(GameState& g, Platform& platform) {
@@ -222,7 +220,7 @@ void runTitleMenu(GameState& g, Platform& platform) {
     moveCursor(g, platform);
     drawNoSaveMessage(g, platform);
     if (!confirmHeld(platform)) return;
-    if (g.noSaveTimer == 0) playConfirm(g, platform);
+    if (g.noSaveTimer == 0) playEffect(g, platform, SE_CONFIRM);
     chooseItem(g, platform);
 }
 
