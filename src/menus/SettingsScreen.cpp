@@ -129,6 +129,8 @@ void runDisplayPage(GameState& g, Platform& platform, uint32_t pad) {
     }
     leavePageOnEsc(g, platform, pad);
     if (g.settingsLock == 0 && (pad & BTN_4) != 0) applyDisplayMode(g, platform);
+    // Unlike the other pages this one unlocks while Esc is up, so the confirm that opened it,
+    // still held, applies a mode chosen in the next frame.
     if ((pad & BTN_3) == 0) g.settingsLock = 0;
 }
 
