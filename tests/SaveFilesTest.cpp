@@ -294,6 +294,8 @@ TEST_F(SaveFilesTest, SlotOutsideTheStoryAndStagesIsNoSave) {
         {"last place in the story", {249, 68, 7, 15, 8, SCENE_PAUSE}, true},
         {"last stage", {249, 68, 7, 14, 5, SCENE_STAGE}, true},
         {"stage after the last", {0, 0, 0, 15, 5, SCENE_STAGE}, false},
+        {"epilogue after the last stage", {3, 60, 0, 15, 6, SCENE_PAUSE}, true},
+        {"after the last stage in an early chapter", {0, 0, 0, 15, 4, SCENE_PAUSE}, false},
         {"unknown music only", {0, 0, 99, 0, 0, SCENE_PAUSE}, true},
         {"row below", {-1, 0, 0, 0, 0, SCENE_PAUSE}, false},
         {"row above", {250, 0, 0, 0, 0, SCENE_PAUSE}, false},

@@ -222,7 +222,7 @@ TEST_F(Title, LoadStartsTheStageOfTheSlotFromItsFirstStep) {
     openTitleMenu();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.chapter);
-        writeInts("save.dat", {0, 0, 0, c.chapter, 2, c.scene});
+        writeInts("save.dat", {0, 0, 0, c.chapter, 5, c.scene});
         backOnLoadItem();
         step(kSpace);
         EXPECT_EQ(g.scene, c.scene == SCENE_STAGE ? SCENE_STAGE : SCENE_STORY);

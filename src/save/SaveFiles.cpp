@@ -116,13 +116,23 @@ bool inRange(int32_t value, int32_t low, int32_t high) {
     return value >= low && value <= high;
 }
 
+// The stage step after the last stage, and the first story chapter that follows it.
+constexpr int kAfterLastStage = 15;
+constexpr int kFirstChapterAfterLastStage = 5;
+
+// Stages are saved at steps 0 to 14; the story also after the last stage, but only in the
+// chapters that follow it: an earlier chapter would hand over to a stage past the last one.
+bool isSavedStep(const SaveSlot& slot) {
+    if (inRange(slot.chapter, 0, kAfterLastStage - 1)) return true;
+    return slot.chapter == kAfterLastStage && slot.scene == SCENE_PAUSE &&
+           slot.storyChapter >= kFirstChapterAfterLastStage;
+}
+
 // A slot is used to index the story, the stills and the stages, so only a place the game can
-// actually save at is accepted: the story (any stage step, 15 after the last stage) or a stage
-// (steps 0 to 14).
+// actually save at is accepted.
 bool isUsable(const SaveSlot& slot) {
-    const int lastChapter = slot.scene == SCENE_STAGE ? 14 : 15;
-    return inRange(slot.storyRow, 0, 249) && inRange(slot.stillStep, 0, 68) &&
-           inRange(slot.chapter, 0, lastChapter) && inRange(slot.storyChapter, 0, 8) &&
+    return inRange(slot.storyRow, 0, 249) && inRange(slot.stillStep, 0, 68) && isSavedStep(slot) &&
+           inRange(slot.storyChapter, 0, 8) &&
            (slot.scene == SCENE_STAGE || slot.scene == SCENE_PAUSE);
 }
 
