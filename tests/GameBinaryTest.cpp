@@ -46,6 +46,23 @@ TEST_F(GameBinary, HeadlessRunDumpsTheStateAndTracesEveryFrame) {
     EXPECT_NE(trace.find("{\"frame\":299,\"scene\":3,"), std::string::npos);
 }
 
+// Logo and warning passed with Space, then the settings chosen from the title menu and left
+// through save and return.
+TEST_F(GameBinary, StartsAtTheLogoAndReachesTheSettingsThroughTheTitle) {
+    write("in.txt",
+          "0-127 space\n158 down\n160 down\n162 space\n"
+          "195 down\n197 down\n199 down\n201 space\n");
+    ASSERT_EQ(run("--headless --frames 210 --input in.txt --dump-state s.json --trace t.json"), 0);
+    const std::string trace = read("t.json");
+    EXPECT_TRUE(
+        trace.starts_with("{\"frame\":0,\"scene\":3,\"draws\":[{\"op\":\"image\","
+                          "\"image\":\"bg\\\\r.bmp\""))
+        << trace.substr(0, 200);
+    EXPECT_NE(trace.find("{\"frame\":170,\"scene\":5,"), std::string::npos);
+    EXPECT_NE(read("s.json").find("\"scene\":3,"), std::string::npos);
+    EXPECT_EQ(read("save/setting.dat").size(), 28u);
+}
+
 TEST_F(GameBinary, ABadInputScriptIsReportedAndNothingRuns) {
     write("in.txt", "0-10 z\n11 fly\n");
     EXPECT_EQ(run("--headless --frames 10 --input in.txt --dump-state s.json"), 2);
