@@ -29,27 +29,82 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(options.stage, 3);
 }
 
-TEST(CommandLine, RefusesMistakes) {
-    const std::vector<std::vector<const char*>> cases = {
-        {"--frames"},
-        {"--frames", "ten"},
-        {"--frames", "-1"},
-        {"--stage", "6"},
-        {"--boss", "0"},
-        {"--stage", "1", "--boss", "2"},
-        {"--seed", "x"},
-        {"--fullscreen", "1"},
-        {"--screenshot", "a.png"},
-        {"--headless", "--frames", "5", "--screenshot", "a.png"},
-        {"--trace", "t.json"},
-    };
-    for (const auto& args : cases) {
-        CommandLine options;
-        std::string error;
-        EXPECT_FALSE(parse(args, options, error)) << args.front();
-        EXPECT_FALSE(error.empty());
-    }
+TEST(CommandLine, HelpIsAskedForAndSkipsTheChecksOfTheRest) {
+    CommandLine options;
+    std::string error;
+    ASSERT_TRUE(parse({"--screenshot", "a.png", "--help"}, options, error)) << error;
+    EXPECT_TRUE(options.help);
 }
+
+TEST(CommandLine, HelpHasOneLineForEveryOption) {
+    const std::string help = helpText();
+    for (const char* line :
+         {"\n  --help ", "\n  --data DIR ", "\n  --headless ", "\n  --frames N ",
+          "\n  --input FILE ", "\n  --record FILE ", "\n  --seed N ", "\n  --dump-state FILE ",
+          "\n  --trace FILE ", "\n  --screenshot FILE ", "\n  --stage K ", "\n  --boss K "}) {
+        EXPECT_NE(help.find(line), std::string::npos) << line;
+    }
+    EXPECT_TRUE(help.starts_with("usage: orvenna"));
+}
+
+struct MistakeCase {
+    const char* name;
+    std::vector<const char*> args;
+    const char* message;  // the error says this, naming the option
+};
+
+class CommandLineMistake : public ::testing::TestWithParam<MistakeCase> {};
+
+TEST_P(CommandLineMistake, IsRefusedWithAMessageNamingTheOption) {
+    const MistakeCase& c = GetParam();
+    CommandLine options;
+    std::string error;
+    EXPECT_FALSE(parse(c.args, options, error));
+    EXPECT_EQ(error, c.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, CommandLineMistake,
+    ::testing::Values(
+        MistakeCase{"MissingValueAtTheEnd", {"--frames"}, "--frames needs a value: --frames N"},
+        MistakeCase{"NextOptionInsteadOfAValue",
+                    {"--data", "--headless"},
+                    "--data needs a value: --data DIR"},
+        MistakeCase{"NotANumber",
+                    {"--frames", "ten"},
+                    "--frames needs a whole number from 0 to 2000000000, not 'ten'"},
+        MistakeCase{"NumberWithTrailingText",
+                    {"--frames", "30x"},
+                    "--frames needs a whole number from 0 to 2000000000, not '30x'"},
+        MistakeCase{"NegativeFrames",
+                    {"--frames", "-1"},
+                    "--frames needs a whole number from 0 to 2000000000, not '-1'"},
+        MistakeCase{"StageAboveFive",
+                    {"--stage", "6"},
+                    "--stage needs a whole number from 1 to 5, not '6'"},
+        MistakeCase{
+            "BossZero", {"--boss", "0"}, "--boss needs a whole number from 1 to 5, not '0'"},
+        MistakeCase{"SeedNotANumber",
+                    {"--seed", "x"},
+                    "--seed needs a whole number from 0 to 18446744073709551615, not 'x'"},
+        MistakeCase{"UnknownOption", {"--fullscreen", "1"}, "unknown option '--fullscreen'"},
+        MistakeCase{"UnknownShortOption", {"-f"}, "unknown option '-f'"},
+        MistakeCase{"StrayArgument",
+                    {"--headless", "stage2"},
+                    "unexpected argument 'stage2' (options start with --)"},
+        MistakeCase{"StageWithBoss",
+                    {"--stage", "1", "--boss", "2"},
+                    "--stage and --boss cannot be used together"},
+        MistakeCase{"ScreenshotWithoutFrames",
+                    {"--screenshot", "a.png"},
+                    "--screenshot needs --frames N: it saves the last frame"},
+        MistakeCase{"ScreenshotHeadless",
+                    {"--headless", "--frames", "5", "--screenshot", "a.png"},
+                    "--screenshot draws with the real renderer: leave out --headless"},
+        MistakeCase{"TraceWithAWindow",
+                    {"--trace", "t.json"},
+                    "--trace records what the headless back end sees: add --headless"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace orv::test

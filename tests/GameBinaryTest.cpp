@@ -46,6 +46,23 @@ TEST_F(GameBinary, HeadlessRunDumpsTheStateAndTracesEveryFrame) {
     EXPECT_NE(trace.find("{\"frame\":299,\"scene\":3,"), std::string::npos);
 }
 
+// Logo and warning passed with Space, then the settings chosen from the title menu and left
+// through save and return.
+TEST_F(GameBinary, StartsAtTheLogoAndReachesTheSettingsThroughTheTitle) {
+    write("in.txt",
+          "0-127 space\n158 down\n160 down\n162 space\n"
+          "195 down\n197 down\n199 down\n201 space\n");
+    ASSERT_EQ(run("--headless --frames 210 --input in.txt --dump-state s.json --trace t.json"), 0);
+    const std::string trace = read("t.json");
+    EXPECT_TRUE(
+        trace.starts_with("{\"frame\":0,\"scene\":3,\"draws\":[{\"op\":\"image\","
+                          "\"image\":\"bg\\\\r.bmp\""))
+        << trace.substr(0, 200);
+    EXPECT_NE(trace.find("{\"frame\":170,\"scene\":5,"), std::string::npos);
+    EXPECT_NE(read("s.json").find("\"scene\":3,"), std::string::npos);
+    EXPECT_EQ(read("save/setting.dat").size(), 28u);
+}
+
 TEST_F(GameBinary, ABadInputScriptIsReportedAndNothingRuns) {
     write("in.txt", "0-10 z\n11 fly\n");
     EXPECT_EQ(run("--headless --frames 10 --input in.txt --dump-state s.json"), 2);
@@ -53,9 +70,34 @@ TEST_F(GameBinary, ABadInputScriptIsReportedAndNothingRuns) {
     EXPECT_TRUE(read("s.json").empty());
 }
 
-TEST_F(GameBinary, AMistakenOptionIsReportedWithTheUsage) {
-    EXPECT_EQ(run("--frames many"), 2);
-    EXPECT_NE(read("err.txt").find("usage: orvenna"), std::string::npos);
+TEST_F(GameBinary, MistakenOptionsAreReportedByNameWithTheUsage) {
+    const struct {
+        const char* arguments;
+        const char* message;
+    } cases[] = {
+        {"--frames many",
+         "orvenna: --frames needs a whole number from 0 to 2000000000, not 'many'\n"},
+        {"--frames 99999999999", "orvenna: --frames needs a whole number from 0 to 2000000000"},
+        {"--volume 3", "orvenna: unknown option '--volume'\n"},
+        {"--headless --stage", "orvenna: --stage needs a value: --stage K\n"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(run(c.arguments), 2) << c.arguments;
+        const std::string err = read("err.txt");
+        EXPECT_TRUE(err.starts_with(c.message)) << err;
+        EXPECT_NE(err.find("usage: orvenna"), std::string::npos) << c.arguments;
+        EXPECT_TRUE(read("out.txt").empty()) << c.arguments;
+    }
+}
+
+TEST_F(GameBinary, HelpListsTheOptionsAndRunsNothing) {
+    ASSERT_EQ(run("--help --dump-state s.json"), 0);
+    const std::string out = read("out.txt");
+    EXPECT_TRUE(out.starts_with("usage: orvenna")) << out;
+    EXPECT_NE(out.find("\n  --frames N "), std::string::npos) << out;
+    EXPECT_NE(out.find("\n  --boss K "), std::string::npos) << out;
+    EXPECT_TRUE(read("err.txt").empty());
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "s.json"));
 }
 
 TEST_F(GameBinary, ARecordedRunReplaysToTheSameState) {

@@ -241,12 +241,25 @@ TEST_F(SaveFilesTest, ShortFilesFillOnlyTheWholeIntegersPresent) {
     EXPECT_EQ(g->cgFlags[15], 1);
 }
 
-TEST_F(SaveFilesTest, ShortSaveFileKeepsThePreviousSlotContents) {
-    g->saveSlot = {100, 5, 2, 7, 3, SCENE_PAUSE};
-    putFile("save.dat", le({200, 6, 1}));
-
-    ASSERT_TRUE(readSaveSlot(*g));
-    EXPECT_EQ(fieldsOf(g->saveSlot), fieldsOf(SaveSlot{200, 6, 1, 7, 3, SCENE_PAUSE}));
+// The slot is always written whole: a shorter or longer file is damaged, and mixing it with an
+// older slot would put the run at a place it never was.
+TEST_F(SaveFilesTest, SaveFileOfAnyOtherLengthIsNoSave) {
+    const struct {
+        const char* what;
+        Bytes bytes;
+    } cases[] = {
+        {"three integers", le({200, 6, 1})},
+        {"a byte short", le({1, 2, 3, 4, 5}) + Bytes{0x04, 0x00, 0x00}},
+        {"a byte over", le({1, 2, 3, 4, 5, SCENE_PAUSE}) + Bytes{0x00}},
+        {"two integers over", le({1, 2, 3, 4, 5, SCENE_STAGE, 99, 99})},
+    };
+    const SaveSlot previous{100, 5, 2, 7, 3, SCENE_PAUSE};
+    for (const auto& c : cases) {
+        putFile("save.dat", c.bytes);
+        g->saveSlot = previous;
+        EXPECT_FALSE(readSaveSlot(*g)) << c.what;
+        EXPECT_EQ(fieldsOf(g->saveSlot), fieldsOf(previous)) << c.what;
+    }
 }
 
 TEST_F(SaveFilesTest, EmptySaveFileOnAFreshStartIsNoSave) {
@@ -256,20 +269,16 @@ TEST_F(SaveFilesTest, EmptySaveFileOnAFreshStartIsNoSave) {
 
 TEST_F(SaveFilesTest, ExtraBytesAfterARecordAreIgnored) {
     putFile("setting.dat", le({1, 2, 3, 4, 5, 6, 7, 8, 9}));
-    putFile("save.dat", le({1, 2, 3, 4, 5, SCENE_STAGE, 99, 99}));
     putFile("mdata.dat", le({1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
     putFile("pdata.dat", le({10, 20, 30, 40, 50, 1, 77}) + Bytes{0xFF});
 
     ASSERT_TRUE(readSettings(*g));
     readUnlockRecords(*g);
-    ASSERT_TRUE(readSaveSlot(*g));
 
     EXPECT_EQ(fieldsOf(g->settings), fieldsOf(Settings{1, 2, 3, 4, 5, 6, 7}));
-    EXPECT_EQ(fieldsOf(g->saveSlot), fieldsOf(SaveSlot{1, 2, 3, 4, 5, SCENE_STAGE}));
     EXPECT_EQ(g->musicFlags[13], 1);
     EXPECT_EQ(g->stageRecords.bestScores[4], 50);
     EXPECT_EQ(g->stageRecords.gameCleared, 1);
-    EXPECT_EQ(g->storyRow, 0);
 }
 
 // --- Corrupt save slot
@@ -282,7 +291,11 @@ TEST_F(SaveFilesTest, SlotOutsideTheStoryAndStagesIsNoSave) {
         bool usable;
     } cases[] = {
         {"first place", {0, 0, 0, 0, 0, SCENE_PAUSE}, true},
-        {"last place", {249, 68, 7, 15, 8, SCENE_STAGE}, true},
+        {"last place in the story", {249, 68, 7, 15, 8, SCENE_PAUSE}, true},
+        {"last stage", {249, 68, 7, 14, 5, SCENE_STAGE}, true},
+        {"stage after the last", {0, 0, 0, 15, 5, SCENE_STAGE}, false},
+        {"epilogue after the last stage", {3, 60, 0, 15, 6, SCENE_PAUSE}, true},
+        {"after the last stage in an early chapter", {0, 0, 0, 15, 4, SCENE_PAUSE}, false},
         {"unknown music only", {0, 0, 99, 0, 0, SCENE_PAUSE}, true},
         {"row below", {-1, 0, 0, 0, 0, SCENE_PAUSE}, false},
         {"row above", {250, 0, 0, 0, 0, SCENE_PAUSE}, false},

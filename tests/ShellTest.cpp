@@ -142,14 +142,17 @@ TEST_F(Shell, ResetForNewGameKeepsTheRunAndTheRecords) {
     EXPECT_EQ(g.messageLines[2][0], 0);
 }
 
-// Start-up reads the settings file and asks for the display mode it names.
+// Start-up reads the settings file and asks for the display mode it names. The story waits the
+// text speed's time on every frame, so a wait the speeds do not offer becomes the middle one.
 struct SettingsCase {
+    const char* name;
     std::vector<int32_t> file;  // empty with `present` false: no file at all
     bool present;
     std::vector<int> windowRequests;
     int appliedWindowMode;
     int bgmVolume;
     int speedLevel;
+    int textWaitMs;
 };
 
 class StartUpSettings : public GameFixture, public ::testing::WithParamInterface<SettingsCase> {};
@@ -167,6 +170,7 @@ TEST_P(StartUpSettings, RequestTheWindowModeAndApplyTheVolumes) {
     EXPECT_EQ(startUpCalls.windowModes, c.windowRequests);
     EXPECT_EQ(g.appliedWindowMode, c.appliedWindowMode);
     EXPECT_EQ(g.speedLevel, c.speedLevel);
+    EXPECT_EQ(g.settings.textWaitMs, c.textWaitMs);
     int bgmVolumes = 0;
     for (const SoundCall& call : startUpCalls.sounds) {
         if (call.op == SoundCall::Op::Volume && call.sound.starts_with("BGM\\")) {
@@ -179,12 +183,19 @@ TEST_P(StartUpSettings, RequestTheWindowModeAndApplyTheVolumes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, StartUpSettings,
-    ::testing::Values(SettingsCase{{}, false, {1}, 1, 198, 2},
-                      SettingsCase{{0, 100, 50, 372, 400, 506, 120}, true, {0}, 0, 100, 4},
-                      SettingsCase{{1, 256, 150, 528, 528, 292, 256}, true, {1}, 1, 256, 0},
-                      SettingsCase{{2, 10, 125, 282, 282, 345, 10}, true, {}, 2, 10, 1},
-                      SettingsCase{{}, true, {0}, 0, 0, 2}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    ::testing::Values(
+        SettingsCase{"NoFile", {}, false, {1}, 1, 198, 2, 100},
+        SettingsCase{
+            "FullScreenFastest", {0, 100, 50, 372, 400, 506, 120}, true, {0}, 0, 100, 4, 50},
+        SettingsCase{
+            "WindowedSlowest", {1, 256, 150, 528, 528, 292, 256}, true, {1}, 1, 256, 0, 150},
+        SettingsCase{
+            "UnknownModeNoRequest", {2, 10, 125, 282, 282, 345, 10}, true, {}, 2, 10, 1, 125},
+        SettingsCase{"EmptyFile", {}, true, {0}, 0, 0, 2, 100},
+        SettingsCase{
+            "HugeWait", {1, 198, 2000000000, 528, 528, 399, 198}, true, {1}, 1, 198, 2, 100},
+        SettingsCase{"NegativeWait", {1, 198, -5, 528, 528, 399, 198}, true, {1}, 1, 198, 2, 100}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace orv::test

@@ -4,20 +4,29 @@
 
 namespace orv {
 
-// Frames a held menu key waits before it acts again.
-constexpr int32_t kMenuKeyRepeatFrames = 20;
+// Frames a held direction waits on a menu before it acts again.
+constexpr int32_t kKeyRepeatFrames = 20;
 
-// One frame of a held menu key that may move the cursor, with the screen's repeat countdown:
-// true at once when the countdown is 0 (which reloads it), then once every 21 frames while the
-// key stays held. A screen sets the countdown to 0 when no such key is held, so the next press
-// acts at once.
-inline bool heldKeyActs(int32_t& countdown) {
-    if (countdown == 0) {
-        countdown = kMenuKeyRepeatFrames;
-        return true;
-    }
-    if (countdown > 0) --countdown;
-    return false;
-}
+// When the countdown set by a move starts running.
+enum class RepeatCount {
+    FromNextFrame,  // a held direction acts at once, then every 21 frames
+    FromSameFrame,  // counted in the frame of the move too: every 20 frames
+};
+
+// One frame of a held menu key with the screen's repeat countdown: true at once when the
+// countdown is 0 (which reloads it), then again each time it has run down. A screen sets the
+// countdown to 0 when no such key is held, so the next press acts at once.
+bool heldKeyActs(int32_t& countdown, RepeatCount count = RepeatCount::FromNextFrame);
+
+struct CursorStep {
+    bool steering;  // a direction toward a further item is held
+    int move;       // +1 down, -1 up, 0 no move this frame
+};
+
+// One frame of a vertical menu cursor read from held buttons, with key repeat. Down is tried
+// before Up; a direction held against the end of the list counts as none. Holding no direction
+// clears the countdown, so the next press acts at once.
+CursorStep stepVerticalCursor(uint32_t pad, bool canGoDown, bool canGoUp, int32_t& countdown,
+                              RepeatCount count);
 
 }  // namespace orv

@@ -116,12 +116,31 @@ bool inRange(int32_t value, int32_t low, int32_t high) {
     return value >= low && value <= high;
 }
 
+// The stage step after the last stage, and the first story chapter that follows it.
+constexpr int kAfterLastStage = 15;
+constexpr int kFirstChapterAfterLastStage = 5;
+
+// Stages are saved at steps 0 to 14; the story also after the last stage, but only in the
+// chapters that follow it: an earlier chapter would hand over to a stage past the last one.
+bool isSavedStep(const SaveSlot& slot) {
+    if (inRange(slot.chapter, 0, kAfterLastStage - 1)) return true;
+    return slot.chapter == kAfterLastStage && slot.scene == SCENE_PAUSE &&
+           slot.storyChapter >= kFirstChapterAfterLastStage;
+}
+
 // A slot is used to index the story, the stills and the stages, so only a place the game can
 // actually save at is accepted.
 bool isUsable(const SaveSlot& slot) {
-    return inRange(slot.storyRow, 0, 249) && inRange(slot.stillStep, 0, 68) &&
-           inRange(slot.chapter, 0, 15) && inRange(slot.storyChapter, 0, 8) &&
+    return inRange(slot.storyRow, 0, 249) && inRange(slot.stillStep, 0, 68) && isSavedStep(slot) &&
+           inRange(slot.storyChapter, 0, 8) &&
            (slot.scene == SCENE_STAGE || slot.scene == SCENE_PAUSE);
+}
+
+// The slot is written whole, so a file of any other length is damaged.
+bool hasSlotLength(const fs::path& path) {
+    std::error_code error;
+    const auto size = fs::file_size(path, error);
+    return !error && size == kSlotLayout.size() * sizeof(int32_t);
 }
 
 }  // namespace
@@ -150,20 +169,10 @@ void applyDefaultSettings(GameState& g) {
 }
 
 int speedLevelFor(int textWaitMs) {
-    switch (textWaitMs) {
-        case 150:
-            return 0;
-        case 125:
-            return 1;
-        case 100:
-            return 2;
-        case 75:
-            return 3;
-        case 50:
-            return 4;
-        default:
-            return 2;
+    for (int level = 0; level < kTextSpeedLevels; ++level) {
+        if (kTextSpeeds[level].waitMs == textWaitMs) return level;
     }
+    return kDefaultSpeedLevel;
 }
 
 void readUnlockRecords(GameState& g) {
@@ -174,7 +183,8 @@ void readUnlockRecords(GameState& g) {
 }
 
 bool readSaveSlot(GameState& g) {
-    auto values = valuesOf(g.saveSlot, kSlotLayout);
+    if (!hasSlotLength(pathOf(kSlotFile))) return false;
+    std::array<int32_t, kSlotLayout.size()> values{};
     if (!readInts(kSlotFile, values)) return false;
     SaveSlot slot{};
     assign(slot, kSlotLayout, values);

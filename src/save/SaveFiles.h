@@ -8,7 +8,8 @@ namespace orv {
 
 // The five save files are flat arrays of little-endian int32 without a header, kept in one folder:
 // "setting.dat" (7), "save.dat" (6), "mdata.dat" (14), "cdata.dat" (16), "pdata.dat" (6).
-// A file shorter than its record fills only the integers present; extra bytes are ignored.
+// A file shorter than its record fills only the integers present; extra bytes are ignored (the save
+// slot alone must be exactly one slot long).
 // Every write replaces the file whole; a file that cannot be written ends the game with status 1.
 
 // Where the files live; "save" (relative to the working directory) unless changed.
@@ -21,14 +22,27 @@ bool readSettings(GameState& g);
 // The settings of a first run: windowed, both volumes 198, 100 ms per story frame.
 void applyDefaultSettings(GameState& g);
 
+// The text speeds, slowest first: where the settings screen shows the marker and how many
+// milliseconds each story frame waits.
+struct TextSpeed {
+    int32_t markerX;
+    int32_t waitMs;
+};
+constexpr int kTextSpeedLevels = 5;
+constexpr int kDefaultSpeedLevel = 2;
+constexpr TextSpeed kTextSpeeds[kTextSpeedLevels] = {
+    {292, 150}, {345, 125}, {399, 100}, {453, 75}, {506, 50},
+};
+
 // Text-speed level 0 (slowest) to 4 (fastest) for a story frame wait; 2 for any unknown wait.
 int speedLevelFor(int textWaitMs);
 
 // Reads the music-room, gallery and stage records; a missing file leaves its record as it was.
 void readUnlockRecords(GameState& g);
 
-// Reads "save.dat" into g.saveSlot. False when there is no usable save: the file does not open, or
-// its values do not name a place in the story or the stages (g.saveSlot is then left as it was).
+// Reads "save.dat" into g.saveSlot. False when there is no usable save: the file does not open, is
+// not exactly one slot long, or its values do not name a place in the story or the stages
+// (g.saveSlot is then left as it was).
 bool readSaveSlot(GameState& g);
 
 void writeSettings(const GameState& g);

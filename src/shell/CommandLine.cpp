@@ -1,16 +1,68 @@
 #include "shell/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 
 namespace orv {
 
 const char* const kUsage =
-    "usage: orvenna [--data DIR] [--headless] [--frames N] [--input FILE] [--record FILE]\n"
-    "               [--seed N] [--dump-state FILE] [--trace FILE] [--screenshot FILE]\n"
-    "               [--stage K | --boss K]\n";
+    "usage: orvenna [options]\n"
+    "Run 'orvenna --help' for the list of options.\n";
 
 namespace {
+
+enum class Id {
+    Help,
+    Data,
+    Headless,
+    Frames,
+    Input,
+    Record,
+    Seed,
+    DumpState,
+    Trace,
+    Screenshot,
+    Stage,
+    Boss
+};
+
+struct Option {
+    Id id;
+    std::string_view name;
+    std::string_view value;  // what the value stands for; empty when the option takes none
+    std::string_view help;
+};
+
+constexpr Option kOptions[] = {
+    {Id::Help, "--help", "", "show this list and exit"},
+    {Id::Data, "--data", "DIR",
+     "folder holding bg, chara, cg, title, BGM and SE (default: data beside the game)"},
+    {Id::Headless, "--headless", "",
+     "no window and no sound; every draw, sound and wait is recorded"},
+    {Id::Frames, "--frames", "N", "stop after N iterations of the frame loop, loading included"},
+    {Id::Input, "--input", "FILE", "keys held by frame, one range a line: FROM[-TO] KEY..."},
+    {Id::Record, "--record", "FILE", "write the keys held in every frame and the seed, to replay"},
+    {Id::Seed, "--seed", "N", "the random seed (default: 1 headless, the clock otherwise)"},
+    {Id::DumpState, "--dump-state", "FILE",
+     "write the whole game state as JSON after the last frame"},
+    {Id::Trace, "--trace", "FILE",
+     "with --headless: one JSON line a frame of what was drawn and played"},
+    {Id::Screenshot, "--screenshot", "FILE",
+     "with --frames N: save the last frame as PNG (no display needed)"},
+    {Id::Stage, "--stage", "K", "start in stage K (1 to 5) at its opening dialogue"},
+    {Id::Boss, "--boss", "K", "start at the battle of boss K (1 to 5)"},
+};
+
+constexpr long long kMostFrames = 2'000'000'000;
+constexpr int kStages = 5;
+
+const Option* findOption(std::string_view name) {
+    for (const Option& option : kOptions) {
+        if (option.name == name) return &option;
+    }
+    return nullptr;
+}
 
 template <class Number>
 bool parseNumber(std::string_view text, Number& value) {
@@ -18,62 +70,68 @@ bool parseNumber(std::string_view text, Number& value) {
     return problem == std::errc() && end == text.data() + text.size();
 }
 
-}  // namespace
+// Reads a whole number from low to high into target.
+template <class Target>
+bool readNumber(const Option& option, std::string_view value, long long low, long long high,
+                Target& target, std::string& error) {
+    long long parsed = 0;
+    if (!parseNumber(value, parsed) || parsed < low || parsed > high) {
+        error = std::string(option.name) + " needs a whole number from " + std::to_string(low) +
+                " to " + std::to_string(high) + ", not '" + std::string(value) + "'";
+        return false;
+    }
+    target = static_cast<Target>(parsed);
+    return true;
+}
 
-bool parseCommandLine(int argc, const char* const* argv, CommandLine& options, std::string& error) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view option = argv[i];
-        if (option == "--headless") {
+bool apply(const Option& option, std::string_view value, CommandLine& options, std::string& error) {
+    switch (option.id) {
+        case Id::Help:
+            options.help = true;
+            return true;
+        case Id::Data:
+            options.dataDir = value;
+            return true;
+        case Id::Headless:
             options.headless = true;
-            continue;
-        }
-        if (i + 1 >= argc) {
-            error = "unknown option or missing value: " + std::string(option);
-            return false;
-        }
-        const std::string_view value = argv[++i];
-        auto number = [&](auto& target, long long low, long long high) {
-            long long parsed = 0;
-            if (!parseNumber(value, parsed) || parsed < low || parsed > high) {
-                error = std::string(option) + " needs a whole number from " + std::to_string(low) +
-                        " to " + std::to_string(high);
+            return true;
+        case Id::Frames:
+            return readNumber(option, value, 0, kMostFrames, options.frames, error);
+        case Id::Input:
+            options.inputFile = value;
+            return true;
+        case Id::Record:
+            options.recordFile = value;
+            return true;
+        case Id::Seed: {
+            uint64_t seed = 0;
+            if (!parseNumber(value, seed)) {
+                error = "--seed needs a whole number from 0 to " + std::to_string(UINT64_MAX) +
+                        ", not '" + std::string(value) + "'";
                 return false;
             }
-            target = static_cast<std::remove_reference_t<decltype(target)>>(parsed);
+            options.seed = seed;
             return true;
-        };
-        bool ok = true;
-        if (option == "--data") {
-            options.dataDir = value;
-        } else if (option == "--frames") {
-            ok = number(options.frames, 0, 2'000'000'000);
-        } else if (option == "--input") {
-            options.inputFile = value;
-        } else if (option == "--record") {
-            options.recordFile = value;
-        } else if (option == "--seed") {
-            uint64_t seed = 0;
-            ok = parseNumber(value, seed);
-            if (ok)
-                options.seed = seed;
-            else
-                error = "--seed needs a whole number";
-        } else if (option == "--dump-state") {
-            options.dumpStateFile = value;
-        } else if (option == "--trace") {
-            options.traceFile = value;
-        } else if (option == "--screenshot") {
-            options.screenshotFile = value;
-        } else if (option == "--stage") {
-            ok = number(options.stage, 1, 5);
-        } else if (option == "--boss") {
-            ok = number(options.boss, 1, 5);
-        } else {
-            error = "unknown option: " + std::string(option);
-            return false;
         }
-        if (!ok) return false;
+        case Id::DumpState:
+            options.dumpStateFile = value;
+            return true;
+        case Id::Trace:
+            options.traceFile = value;
+            return true;
+        case Id::Screenshot:
+            options.screenshotFile = value;
+            return true;
+        case Id::Stage:
+            return readNumber(option, value, 1, kStages, options.stage, error);
+        case Id::Boss:
+            return readNumber(option, value, 1, kStages, options.boss, error);
     }
+    return true;
+}
+
+// Options that only make sense together, or not at all together.
+bool checkCombinations(const CommandLine& options, std::string& error) {
     if (!options.screenshotFile.empty() && options.frames < 1) {
         error = "--screenshot needs --frames N: it saves the last frame";
         return false;
@@ -91,6 +149,45 @@ bool parseCommandLine(int argc, const char* const* argv, CommandLine& options, s
         return false;
     }
     return true;
+}
+
+}  // namespace
+
+bool parseCommandLine(int argc, const char* const* argv, CommandLine& options, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        const Option* option = findOption(argument);
+        if (option == nullptr) {
+            error = argument.starts_with("-") ? "unknown option '" + std::string(argument) + "'"
+                                              : "unexpected argument '" + std::string(argument) +
+                                                    "' (options start with --)";
+            return false;
+        }
+        std::string_view value;
+        if (!option->value.empty()) {
+            // A value never starts with "--": that is the next option, so this one has none.
+            if (i + 1 >= argc || std::string_view(argv[i + 1]).starts_with("--")) {
+                error = std::string(option->name) + " needs a value: " + std::string(option->name) +
+                        " " + std::string(option->value);
+                return false;
+            }
+            value = argv[++i];
+        }
+        if (!apply(*option, value, options, error)) return false;
+    }
+    return options.help || checkCombinations(options, error);
+}
+
+std::string helpText() {
+    constexpr std::size_t kHelpColumn = 22;
+    std::string text = "usage: orvenna [options]\n\nOptions:\n";
+    for (const Option& option : kOptions) {
+        std::string line = "  " + std::string(option.name);
+        if (!option.value.empty()) line += " " + std::string(option.value);
+        line.resize(std::max(line.size() + 1, kHelpColumn), ' ');
+        text += line + std::string(option.help) + "\n";
+    }
+    return text;
 }
 
 }  // namespace orv

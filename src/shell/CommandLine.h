@@ -9,6 +9,7 @@ namespace orv {
 // What the command line asks of a run. Other tools drive the game through these options, so
 // their names and meanings stay as they are.
 struct CommandLine {
+    bool help = false;    // print the list of options and run nothing
     std::string dataDir;  // empty: the pack beside the executable
     bool headless = false;
     int frames = -1;  // -1: until the window is closed or the game quits
@@ -22,9 +23,14 @@ struct CommandLine {
     int boss = 0;   // 1..5: start at that boss's battle
 };
 
-// Reads argv. On a mistake returns false with a message for the player in `error`.
+// Reads argv. On a mistake (an unknown option, a value that is missing, not a number or out of
+// range, options that do not go together) returns false with a message naming the option.
 bool parseCommandLine(int argc, const char* const* argv, CommandLine& options, std::string& error);
 
+// The short usage shown after a mistake.
 extern const char* const kUsage;
+
+// The usage and one line for each option, for --help.
+std::string helpText();
 
 }  // namespace orv

@@ -1,6 +1,9 @@
 #include "shell/SceneSwitch.h"
 
 #include "menus/GameOver.h"
+#include "menus/PauseMenu.h"
+#include "menus/SettingsScreen.h"
+#include "menus/Title.h"
 #include "runner/Runner.h"
 #include "stage/StageFrame.h"
 
@@ -13,6 +16,15 @@ void dispatchScene(GameState& g, Platform& platform) {
             break;
         case SCENE_RUNNER:
             runRunnerFrame(g, platform);
+            break;
+        case SCENE_TITLE:
+            runTitleScene(g, platform);
+            break;
+        case SCENE_PAUSE:
+            runPauseMenu(g, platform);
+            break;
+        case SCENE_SETTINGS:
+            runSettingsScreen(g, platform);
             break;
         default:
             break;

@@ -39,7 +39,10 @@ void readSettingsAndRequestMode(GameState& g, Platform& platform) {
         g.appliedWindowMode = 1;
         platform.requestWindowMode(1);
     }
+    // The story waits this long on every frame, so a damaged file must not choose any other wait
+    // than the text speeds offer.
     g.speedLevel = speedLevelFor(g.settings.textWaitMs);
+    g.settings.textWaitMs = kTextSpeeds[g.speedLevel].waitMs;
 }
 
 void setStartValues(GameState& g) {

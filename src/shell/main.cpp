@@ -92,6 +92,10 @@ int main(int argc, char** argv) {
         std::cerr << "orvenna: " << error << "\n" << kUsage;
         return 2;
     }
+    if (options.help) {
+        std::cout << helpText();
+        return 0;
+    }
     InputScript script;
     if (!options.inputFile.empty()) {
         std::string text;
