@@ -40,4 +40,20 @@ void GameFixture::runFrames(int n) {
     }
 }
 
+std::vector<DrawCall> GameFixture::draws(const std::string& image) const {
+    std::vector<DrawCall> result;
+    for (const DrawCall& draw : lastFrame().draws) {
+        if (draw.image == image) result.push_back(draw);
+    }
+    return result;
+}
+
+int GameFixture::plays(const std::string& sound) const {
+    int count = 0;
+    for (const SoundCall& call : lastFrame().sounds) {
+        if (call.sound == sound && call.op == SoundCall::Op::Play) ++count;
+    }
+    return count;
+}
+
 }  // namespace orv::test

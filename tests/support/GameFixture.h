@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/headless/HeadlessPlatform.h"
 #include "state/GameState.h"
@@ -34,7 +35,16 @@ class GameFixture : public ::testing::Test {
     // Runs n iterations of the frame loop; fails the test if the loop ends early.
     void runFrames(int n);
     void hold(KeySet keys) { platform.setHeldKeys(keys); }
+    // One frame with `keys` held.
+    void step(KeySet keys) {
+        hold(keys);
+        runFrames(1);
+    }
     const FrameRecord& lastFrame() const { return platform.lastFrame(); }
+    // The last frame's draws of one picture, in order.
+    std::vector<DrawCall> draws(const std::string& image) const;
+    // How often the last frame started a sound once (not looped).
+    int plays(const std::string& sound) const;
 
     TempSaveFolder saveFolder;
     HeadlessPlatform platform;
