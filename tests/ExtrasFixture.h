@@ -40,12 +40,6 @@ class ExtrasFixture : public GameFixture {
         return result;
     }
 
-    std::vector<std::string> textsDrawn() const {
-        std::vector<std::string> result;
-        for (const DrawCall& draw : drawsOf(DrawCall::Op::Text)) result.push_back(draw.text);
-        return result;
-    }
-
     int soundCalls(SoundCall::Op op, const std::string& sound) const {
         int count = 0;
         for (const SoundCall& call : lastFrame().sounds) {
