@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, GalleryRepeat,
                                            RepeatCase{"Left", kLeft, 3, 21, {2, 1, 0}}),
                          CaseName());
 
-TEST_F(Gallery, ConfirmOpensTheSeenPictureFullScreenAndTheViewFollowsTheCursor) {
+TEST_F(Gallery, ConfirmTogglesTheSeenPictureFullScreenAndTheViewFollowsTheCursor) {
     unlock({4, 5});
     placeCursor(0, 4);
     step(kConfirm);
@@ -177,6 +177,12 @@ TEST_F(Gallery, ConfirmOpensTheSeenPictureFullScreenAndTheViewFollowsTheCursor) 
     EXPECT_EQ(lastFrame().draws.back().image, "cg\\cg4.bmp") << "drawn over everything";
     EXPECT_EQ(lastFrame().draws.back().x, 0);
 
+    step(0);
+    step(kConfirm);
+    EXPECT_EQ(g.galleryViewing, 0) << "confirm closes the view again";
+    EXPECT_EQ(fullScreenPicture(), "");
+    step(0);
+    step(kConfirm);
     step(0);
     step(kRight);
     EXPECT_EQ(fullScreenPicture(), "cg\\cg5.bmp");
@@ -192,16 +198,6 @@ TEST_F(Gallery, ConfirmOnAPictureNotSeenYetShowsNothing) {
     placeCursor(0, 1);
     step(kConfirm);
     EXPECT_EQ(plays(kConfirmSound), 1);
-    EXPECT_EQ(g.galleryViewing, 0);
-    EXPECT_EQ(fullScreenPicture(), "");
-}
-
-TEST_F(Gallery, ConfirmClosesTheViewAgain) {
-    unlock({2});
-    placeCursor(0, 2);
-    step(kConfirm);
-    step(0);
-    step(kConfirm);
     EXPECT_EQ(g.galleryViewing, 0);
     EXPECT_EQ(fullScreenPicture(), "");
 }
