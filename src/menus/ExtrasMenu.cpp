@@ -1,10 +1,10 @@
 #include "menus/ExtrasMenu.h"
 
-#include "menus/KeyRepeat.h"
 #include "menus/MenuHighlight.h"
 #include "menus/MenuList.h"
 #include "menus/MenuSounds.h"
 #include "menus/MenuText.h"
+#include "menus/RepeatCountdown.h"
 
 namespace orv {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "menus/KeyRepeat.h"
 #include "menus/MenuHighlight.h"
 #include "menus/MenuSounds.h"
+#include "menus/RepeatCountdown.h"
 #include "menus/ReturnToTitle.h"
 
 namespace orv {

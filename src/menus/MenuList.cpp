@@ -1,8 +1,8 @@
 #include "menus/MenuList.h"
 
-#include "menus/KeyRepeat.h"
 #include "menus/MenuHighlight.h"
 #include "menus/MenuSounds.h"
+#include "menus/RepeatCountdown.h"
 #include "menus/ReturnToTitle.h"
 
 namespace orv {
