@@ -34,12 +34,6 @@ void GameFixture::startGame() {
     ASSERT_EQ(startUp(g, platform), 0);
 }
 
-void GameFixture::runFrames(int n) {
-    for (int i = 0; i < n; ++i) {
-        ASSERT_NE(runFrame(g, platform), FrameResult::Ended) << "loop ended at frame " << i;
-    }
-}
-
 std::vector<DrawCall> GameFixture::draws(const std::string& image) const {
     std::vector<DrawCall> result;
     for (const DrawCall& draw : lastFrame().draws) {
@@ -54,6 +48,12 @@ int GameFixture::plays(const std::string& sound) const {
         if (call.sound == sound && call.op == SoundCall::Op::Play) ++count;
     }
     return count;
+}
+
+void GameFixture::runFrames(int n) {
+    for (int i = 0; i < n; ++i) {
+        ASSERT_NE(runFrame(g, platform), FrameResult::Ended) << "loop ended at frame " << i;
+    }
 }
 
 }  // namespace orv::test

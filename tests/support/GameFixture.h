@@ -35,12 +35,12 @@ class GameFixture : public ::testing::Test {
     // Runs n iterations of the frame loop; fails the test if the loop ends early.
     void runFrames(int n);
     void hold(KeySet keys) { platform.setHeldKeys(keys); }
+    const FrameRecord& lastFrame() const { return platform.lastFrame(); }
     // One frame with `keys` held.
     void step(KeySet keys) {
         hold(keys);
         runFrames(1);
     }
-    const FrameRecord& lastFrame() const { return platform.lastFrame(); }
     // The last frame's draws of one picture, in order.
     std::vector<DrawCall> draws(const std::string& image) const;
     // How often the last frame started a sound once (not looped).
