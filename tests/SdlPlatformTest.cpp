@@ -378,6 +378,23 @@ TEST_F(SdlPlatformTest, ShiftJisTextIsDrawnWithAJapaneseFont) {
     EXPECT_EQ(litPixels(), 0);
 }
 
+TEST_F(SdlPlatformTest, ThinHorizontalStrokesOfTheMinchoFaceStayVisible) {
+    // "日" at the size of the menus: down its middle the three thin strokes of Mincho.
+    p().setFontSize(20);
+    p().setFontFace("\x82\x6c\x82\x72\x20\x96\xbe\x92\xa9");  // ＭＳ 明朝
+    p().drawText(10, 10, "\x93\xfa", kWhite);
+    const ScreenPixels screen = p().readScreen();
+    int strokes = 0;
+    bool inStroke = false;
+    for (int y = 0; y < 40; ++y) {
+        bool lit = false;
+        for (int x = 18; x <= 22; ++x) lit = lit || screen.at(x, y).r > 96;
+        if (lit && !inStroke) ++strokes;
+        inStroke = lit;
+    }
+    EXPECT_EQ(strokes, 3);
+}
+
 TEST_F(SdlPlatformTest, WaitEndsEarlyOnceTheWindowIsClosed) {
     EXPECT_FALSE(p().pumpMessages());
     SDL_Event quit{};

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "stage/Player.h"
 #include "story/StageEntry.h"
 #include "support/GameFixture.h"
@@ -35,27 +32,6 @@ class StageFixture : public GameFixture {
         g.chapter = 3 * (stage - 1) + 2;
         g.playMode = PLAY_BOSS;
         g.bossActive = 0;
-    }
-
-    void step(KeySet keys) {
-        hold(keys);
-        runFrames(1);
-    }
-
-    std::vector<DrawCall> draws(const std::string& image) const {
-        std::vector<DrawCall> result;
-        for (const DrawCall& draw : lastFrame().draws) {
-            if (draw.image == image) result.push_back(draw);
-        }
-        return result;
-    }
-
-    int plays(const std::string& sound) const {
-        int count = 0;
-        for (const SoundCall& call : lastFrame().sounds) {
-            if (call.sound == sound && call.op == SoundCall::Op::Play) ++count;
-        }
-        return count;
     }
 };
 

@@ -4,8 +4,14 @@
 
 namespace orv {
 
-// Frames a held direction waits on a menu before it acts again.
+// Frames a held menu button waits before it acts again. Screens also start their countdown at
+// it, so that a button still held from the screen before does not act at once.
 constexpr int32_t kKeyRepeatFrames = 20;
+
+// One frame of a screen's countdown that keeps a held button from acting: zero means it may act.
+inline void countDown(int32_t& lock) {
+    if (lock > 0) --lock;
+}
 
 // When the countdown set by a move starts running.
 enum class RepeatCount {

@@ -1,6 +1,11 @@
 #include "shell/SceneSwitch.h"
 
+#include "menus/Credits.h"
+#include "menus/ExtrasMenu.h"
+#include "menus/Gallery.h"
 #include "menus/GameOver.h"
+#include "menus/HighScores.h"
+#include "menus/MusicRoom.h"
 #include "menus/PauseMenu.h"
 #include "menus/SettingsScreen.h"
 #include "menus/Title.h"
@@ -25,6 +30,21 @@ void dispatchScene(GameState& g, Platform& platform) {
             break;
         case SCENE_SETTINGS:
             runSettingsScreen(g, platform);
+            break;
+        case SCENE_CREDITS:
+            runCreditsFrame(g, platform);
+            break;
+        case SCENE_GALLERY:
+            runGalleryFrame(g, platform);
+            break;
+        case SCENE_MUSIC_ROOM:
+            runMusicRoomFrame(g, platform);
+            break;
+        case SCENE_EXTRAS:
+            runExtrasFrame(g, platform);
+            break;
+        case SCENE_HIGH_SCORES:
+            runHighScoresFrame(g, platform);
             break;
         default:
             break;

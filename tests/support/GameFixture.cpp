@@ -34,6 +34,22 @@ void GameFixture::startGame() {
     ASSERT_EQ(startUp(g, platform), 0);
 }
 
+std::vector<DrawCall> GameFixture::draws(const std::string& image) const {
+    std::vector<DrawCall> result;
+    for (const DrawCall& draw : lastFrame().draws) {
+        if (draw.image == image) result.push_back(draw);
+    }
+    return result;
+}
+
+int GameFixture::plays(const std::string& sound) const {
+    int count = 0;
+    for (const SoundCall& call : lastFrame().sounds) {
+        if (call.sound == sound && call.op == SoundCall::Op::Play) ++count;
+    }
+    return count;
+}
+
 void GameFixture::runFrames(int n) {
     for (int i = 0; i < n; ++i) {
         ASSERT_NE(runFrame(g, platform), FrameResult::Ended) << "loop ended at frame " << i;

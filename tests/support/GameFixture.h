@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/headless/HeadlessPlatform.h"
 #include "state/GameState.h"
@@ -35,6 +36,15 @@ class GameFixture : public ::testing::Test {
     void runFrames(int n);
     void hold(KeySet keys) { platform.setHeldKeys(keys); }
     const FrameRecord& lastFrame() const { return platform.lastFrame(); }
+    // One frame with `keys` held.
+    void step(KeySet keys) {
+        hold(keys);
+        runFrames(1);
+    }
+    // The last frame's draws of one picture, in order.
+    std::vector<DrawCall> draws(const std::string& image) const;
+    // How often the last frame started a sound once (not looped).
+    int plays(const std::string& sound) const;
 
     TempSaveFolder saveFolder;
     HeadlessPlatform platform;

@@ -59,6 +59,9 @@ int TextRenderer::currentFont() {
     }
     FontPtr font(TTF_OpenFontIndex(face_.path.c_str(), size_, face_.index));
     if (!font) return -1;
+    // Full hinting snaps the thin horizontal strokes of Mincho faces away at menu sizes ("日"
+    // keeps only its top stroke); light hinting keeps every stroke.
+    TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
     fonts_.push_back({face_, size_, std::move(font)});
     return current_ = static_cast<int>(fonts_.size()) - 1;
 }

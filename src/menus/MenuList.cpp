@@ -1,0 +1,64 @@
+#include "menus/MenuList.h"
+
+#include "menus/KeyRepeat.h"
+#include "menus/MenuHighlight.h"
+#include "menus/MenuSound.h"
+#include "menus/ReturnToTitle.h"
+
+namespace orv {
+
+namespace {
+
+void moveToRow(GameState& g, const MenuList& list, int row) {
+    g.*list.index = row;
+    g.*list.barY = list.firstBarY + kMenuRowSpacing * row;
+    g.*list.lock = kKeyRepeatFrames;
+}
+
+}  // namespace
+
+bool runMenuListRows(GameState& g, Platform& platform, const MenuList& list, uint32_t pad) {
+    int32_t& lock = g.*list.lock;
+    if (pad & BTN_UP) {
+        if (lock == 0 && g.*list.index > 0) {
+            playEffect(g, platform, SE_CURSOR);
+            moveToRow(g, list, g.*list.index - 1);
+        }
+        countDown(lock);
+    } else if (pad & BTN_DOWN) {
+        if (lock == 0) {
+            playEffect(g, platform, SE_CURSOR);
+            // One step per press: the last row goes on to the back button only on a later
+            // press, and the countdown is left at zero there.
+            if (g.*list.index < list.lastIndex) {
+                moveToRow(g, list, g.*list.index + 1);
+            } else {
+                g.*list.onBack = 1;
+            }
+        }
+        countDown(lock);
+    } else if (pad & BTN_4) {
+        return lock == 0;  // a held confirm does not count down
+    } else {
+        lock = 0;
+    }
+    return false;
+}
+
+void runMenuListBackButton(GameState& g, Platform& platform, const MenuList& list, uint32_t pad,
+                           Se leaveSound) {
+    drawBackButtonHighlight(platform);
+    if ((pad & BTN_UP) && g.*list.lock == 0) {
+        playEffect(g, platform, SE_CURSOR);
+        g.*list.onBack = 0;
+        g.*list.lock = kKeyRepeatFrames;
+    } else if (pad & BTN_4) {
+        platform.playSound(g.seHandles[leaveSound], PlayType::Once);
+        g.*list.index = 0;
+        g.*list.onBack = 0;
+        g.*list.barY = list.firstBarY;
+        returnToTitle(g);
+    }
+}
+
+}  // namespace orv
