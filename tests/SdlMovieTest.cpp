@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/sdl/SdlPlatform.h"
+#include "support/OffscreenPlatform.h"
 #include "support/TempFolder.h"
 #include "support/TestMovie.h"
 
@@ -18,20 +19,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-SDL_Event keyDown(bool repeat) {
+// Space going down (again by itself when `repeat`, as a held key does) or coming up.
+SDL_Event spaceKey(Uint32 type, bool repeat = false) {
     SDL_Event event{};
-    event.type = SDL_KEYDOWN;
-    event.key.state = SDL_PRESSED;
+    event.type = type;
+    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
     event.key.repeat = repeat ? 1 : 0;
-    event.key.keysym.scancode = SDL_SCANCODE_SPACE;
-    event.key.keysym.sym = SDLK_SPACE;
-    return event;
-}
-
-SDL_Event keyUp() {
-    SDL_Event event{};
-    event.type = SDL_KEYUP;
-    event.key.state = SDL_RELEASED;
     event.key.keysym.scancode = SDL_SCANCODE_SPACE;
     event.key.keysym.sym = SDLK_SPACE;
     return event;
@@ -59,13 +52,8 @@ void push(std::vector<SDL_Event> events) {
 class SdlMovieTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        SdlOptions options;
-        options.dataDir = dir_.string();
-        options.offscreen = true;
-        platform_ = std::make_unique<SdlPlatform>(std::move(options));
-        ASSERT_EQ(platform_->initialise(), 0);
-        platform_->pumpMessages();
-        platform_->clearScreen();
+        platform_ = test::startOffscreenPlatform({}, dir_.string());
+        ASSERT_NE(platform_, nullptr);
     }
 
     SdlPlatform& p() { return *platform_; }
@@ -86,14 +74,20 @@ struct EndCase {
 
 const EndCase kEndCases[] = {
     {"NothingPressedPlaysToTheEnd", {}, {}, MovieEnd::Finished},
-    {"KeyPressEndsIt", {}, {keyDown(false)}, MovieEnd::Skipped},
+    {"KeyPressEndsIt", {}, {spaceKey(SDL_KEYDOWN)}, MovieEnd::Skipped},
     {"PadButtonEndsIt", {}, {padButton()}, MovieEnd::Skipped},
     {"KeyHeldFromBeforeDoesNotEndIt",
-     {keyDown(false)},
-     {keyDown(true), keyDown(true)},
+     {spaceKey(SDL_KEYDOWN)},
+     {spaceKey(SDL_KEYDOWN, true), spaceKey(SDL_KEYDOWN, true)},
      MovieEnd::Finished},
-    {"ReleasingAHeldKeyDoesNotEndIt", {keyDown(false)}, {keyUp()}, MovieEnd::Finished},
-    {"HeldKeyPressedAgainEndsIt", {keyDown(false)}, {keyUp(), keyDown(false)}, MovieEnd::Skipped},
+    {"ReleasingAHeldKeyDoesNotEndIt",
+     {spaceKey(SDL_KEYDOWN)},
+     {spaceKey(SDL_KEYUP)},
+     MovieEnd::Finished},
+    {"HeldKeyPressedAgainEndsIt",
+     {spaceKey(SDL_KEYDOWN)},
+     {spaceKey(SDL_KEYUP), spaceKey(SDL_KEYDOWN)},
+     MovieEnd::Skipped},
     {"ClosingTheWindowEndsIt", {}, {windowClosed()}, MovieEnd::Closed},
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 
 #include "platform/sdl/FfmpegPtr.h"
 
@@ -40,7 +41,11 @@ class MovieEncoder {
     bool fail(const std::string& what, int code);
     bool openVideo();
     bool openSound();
-    bool addStream(EncodedStream& out, const AVCodec* codec);
+    // Opens the encoder `id`, set up by `configure`, and adds its stream to the file.
+    bool addStream(EncodedStream& out, AVCodecID id,
+                   const std::function<void(AVCodecContext&)>& configure);
+    // A frame with buffers of its own, laid out by `describe`.
+    bool allocate(FramePtr& frame, const std::function<void(AVFrame&)>& describe);
     // Hands a frame (null to drain) to the encoder and writes every packet it gives back.
     bool encode(EncodedStream& out, const AVFrame* frame);
 
@@ -72,7 +77,13 @@ bool MovieEncoder::open(const std::string& path, bool withSound) {
     return header >= 0 || fail("cannot start the file", header);
 }
 
-bool MovieEncoder::addStream(EncodedStream& out, const AVCodec* codec) {
+bool MovieEncoder::addStream(EncodedStream& out, AVCodecID id,
+                             const std::function<void(AVCodecContext&)>& configure) {
+    const AVCodec* codec = avcodec_find_encoder(id);
+    if (!codec) return fail(std::string("no encoder for ") + avcodec_get_name(id), 0);
+    out.codec.reset(avcodec_alloc_context3(codec));
+    if (!out.codec) return fail("out of memory", 0);
+    configure(*out.codec);
     if (file_->oformat->flags & AVFMT_GLOBALHEADER) out.codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     out.codec->flags |= AV_CODEC_FLAG_BITEXACT;
     out.codec->thread_count = 1;
@@ -92,59 +103,59 @@ bool MovieEncoder::addStream(EncodedStream& out, const AVCodec* codec) {
            fail("cannot describe a stream", 0);
 }
 
-bool MovieEncoder::openVideo() {
-    const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_MPEG1VIDEO);
-    if (!codec) return fail("no MPEG-1 video encoder", 0);
-    video_.codec.reset(avcodec_alloc_context3(codec));
-    if (!video_.codec) return fail("out of memory", 0);
-    AVCodecContext& c = *video_.codec;
-    c.width = layout_.width;
-    c.height = layout_.height;
-    c.time_base = {1, layout_.framesPerSecond};
-    c.framerate = {layout_.framesPerSecond, 1};
-    c.pix_fmt = AV_PIX_FMT_YUV420P;
-    c.gop_size = kPicturesPerGroup;
-    c.flags |= AV_CODEC_FLAG_QSCALE;
-    c.global_quality = FF_QP2LAMBDA * kVideoQuantiser;
-    c.bit_rate = kVideoBitRate;
-    c.rc_max_rate = kVideoPeakBitRate;
-    c.rc_buffer_size = kVideoBufferBits;
-    if (!addStream(video_, codec)) return false;
+bool MovieEncoder::allocate(FramePtr& frame, const std::function<void(AVFrame&)>& describe) {
+    frame.reset(av_frame_alloc());
+    if (!frame) return fail("out of memory", 0);
+    describe(*frame);
+    const int buffer = av_frame_get_buffer(frame.get(), 0);
+    return buffer >= 0 || fail("out of memory", buffer);
+}
 
-    picture_.reset(av_frame_alloc());
-    if (!picture_) return fail("out of memory", 0);
-    picture_->format = c.pix_fmt;
-    picture_->width = c.width;
-    picture_->height = c.height;
-    const int buffer = av_frame_get_buffer(picture_.get(), 0);
-    if (buffer < 0) return fail("out of memory", buffer);
-    scaler_.reset(sws_getContext(c.width, c.height, AV_PIX_FMT_BGR24, c.width, c.height, c.pix_fmt,
+bool MovieEncoder::openVideo() {
+    const auto configure = [this](AVCodecContext& c) {
+        c.width = layout_.width;
+        c.height = layout_.height;
+        c.time_base = {1, layout_.framesPerSecond};
+        c.framerate = {layout_.framesPerSecond, 1};
+        c.pix_fmt = AV_PIX_FMT_YUV420P;
+        c.gop_size = kPicturesPerGroup;
+        c.flags |= AV_CODEC_FLAG_QSCALE;
+        c.global_quality = FF_QP2LAMBDA * kVideoQuantiser;
+        c.bit_rate = kVideoBitRate;
+        c.rc_max_rate = kVideoPeakBitRate;
+        c.rc_buffer_size = kVideoBufferBits;
+    };
+    const auto describe = [this](AVFrame& f) {
+        f.format = AV_PIX_FMT_YUV420P;
+        f.width = layout_.width;
+        f.height = layout_.height;
+    };
+    if (!addStream(video_, AV_CODEC_ID_MPEG1VIDEO, configure) || !allocate(picture_, describe)) {
+        return false;
+    }
+    scaler_.reset(sws_getContext(layout_.width, layout_.height, AV_PIX_FMT_BGR24, layout_.width,
+                                 layout_.height, AV_PIX_FMT_YUV420P,
                                  SWS_BICUBIC | SWS_ACCURATE_RND | SWS_BITEXACT, nullptr, nullptr,
                                  nullptr));
     return scaler_ || fail("no colour converter", 0);
 }
 
 bool MovieEncoder::openSound() {
-    const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_MP2);
-    if (!codec) return fail("no MPEG Layer II encoder", 0);
-    sound_.codec.reset(avcodec_alloc_context3(codec));
-    if (!sound_.codec) return fail("out of memory", 0);
-    AVCodecContext& c = *sound_.codec;
-    c.sample_fmt = AV_SAMPLE_FMT_S16;
-    c.sample_rate = layout_.sampleRate;
-    c.ch_layout = AV_CHANNEL_LAYOUT_MONO;
-    c.bit_rate = kSoundBitRate;
-    c.time_base = {1, layout_.sampleRate};
-    if (!addStream(sound_, codec)) return false;
-
-    soundFrame_.reset(av_frame_alloc());
-    if (!soundFrame_) return fail("out of memory", 0);
-    soundFrame_->format = c.sample_fmt;
-    soundFrame_->nb_samples = c.frame_size;
-    soundFrame_->sample_rate = c.sample_rate;
-    av_channel_layout_copy(&soundFrame_->ch_layout, &c.ch_layout);
-    const int buffer = av_frame_get_buffer(soundFrame_.get(), 0);
-    return buffer >= 0 || fail("out of memory", buffer);
+    const auto configure = [this](AVCodecContext& c) {
+        c.sample_fmt = AV_SAMPLE_FMT_S16;
+        c.sample_rate = layout_.sampleRate;
+        c.ch_layout = AV_CHANNEL_LAYOUT_MONO;
+        c.bit_rate = kSoundBitRate;
+        c.time_base = {1, layout_.sampleRate};
+    };
+    if (!addStream(sound_, AV_CODEC_ID_MP2, configure)) return false;
+    const AVCodecContext& c = *sound_.codec;
+    return allocate(soundFrame_, [&c](AVFrame& f) {
+        f.format = c.sample_fmt;
+        f.nb_samples = c.frame_size;
+        f.sample_rate = c.sample_rate;
+        av_channel_layout_copy(&f.ch_layout, &c.ch_layout);
+    });
 }
 
 bool MovieEncoder::encode(EncodedStream& out, const AVFrame* frame) {

@@ -114,7 +114,7 @@ MovieOutcome playMovieFile(SDL_Renderer* renderer, const std::string& file, bool
     if (!screen.ready()) return unplayable(file, SDL_GetError());
 
     MovieOutcome outcome{MovieEnd::Finished, 0};
-    sound.start();
+    if (soundOutput) sound.start();
     const Stopwatch clock;
     while (true) {
         bool redraw = false;
