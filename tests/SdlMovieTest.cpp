@@ -114,7 +114,7 @@ TEST_P(SdlMovieEndTest, EndsAsTheInputSays) {
     EXPECT_EQ(p().pumpMessages(), GetParam().end == MovieEnd::Closed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Inputs, SdlMovieEndTest, ::testing::ValuesIn(kEndCases),
+INSTANTIATE_TEST_SUITE_P(SdlMovieInputs, SdlMovieEndTest, ::testing::ValuesIn(kEndCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SdlMovieTest, PicturesAreShownCentredAtTheirOwnSize) {
@@ -179,7 +179,7 @@ TEST_P(SdlMovieBadFileTest, ReturnsAtOnceWithOneLineOnStderr) {
     EXPECT_FALSE(p().pumpMessages());  // the game goes on
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, SdlMovieBadFileTest, ::testing::ValuesIn(kBadFiles),
+INSTANTIATE_TEST_SUITE_P(SdlMovieFiles, SdlMovieBadFileTest, ::testing::ValuesIn(kBadFiles),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -122,7 +122,9 @@ MovieOutcome playMovieFile(SDL_Renderer* renderer, const std::string& file, bool
         while (SDL_PollEvent(&event)) {
             forward(event);
             if (event.type == SDL_QUIT) outcome.end = MovieEnd::Closed;
-            if (pressesEndIt && isFreshPress(event)) outcome.end = MovieEnd::Skipped;
+            if (pressesEndIt && isFreshPress(event) && outcome.end == MovieEnd::Finished) {
+                outcome.end = MovieEnd::Skipped;
+            }
             // Moved, resized or uncovered: the picture is drawn again.
             if (event.type == SDL_WINDOWEVENT) redraw = true;
         }
