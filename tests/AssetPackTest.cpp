@@ -1,5 +1,5 @@
 // Checks on the asset pack the build generates: the layouts the game cuts its sheets by, the key
-// colours of bullet pictures and the picture the fifth boss fires.
+// colours of bullet pictures, the picture the fifth boss fires and the opening movie.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -7,6 +7,8 @@
 #include <fstream>
 #include <memory>
 #include <string>
+
+#include "platform/sdl/MovieDecoder.h"
 
 namespace {
 
@@ -162,6 +164,28 @@ TEST(AssetPack, EverySoundIsOggVorbis) {
         EXPECT_EQ(head.substr(0, 4), "OggS");
         EXPECT_NE(head.find("vorbis"), std::string::npos);
     }
+}
+
+// The opening movie sits at the pack's root: 800 x 600 pictures, a few seconds long, with sound.
+TEST(AssetPack, OpeningMovieDecodesWithPicturesAndSound) {
+    size_t soundBytes = 0;
+    const orv::SoundOutput sound{44100, 2, AV_SAMPLE_FMT_S16,
+                                 [&](const uint8_t*, size_t count) { soundBytes += count; }};
+    orv::MovieDecoder movie;
+    std::string error;
+    ASSERT_TRUE(movie.open(std::string(ORVENNA_TEST_DATA_DIR) + "/OP.mpeg", &sound, error))
+        << error;
+    EXPECT_EQ(movie.width(), 800);
+    EXPECT_EQ(movie.height(), 600);
+    int pictures = 0;
+    while (!movie.finished()) {
+        movie.readAhead(1e9);
+        for (; movie.hasPicture(); ++pictures) movie.takePicture();
+    }
+    EXPECT_GE(pictures, 25 * 3);
+    EXPECT_GE(movie.endTime(), 3.0);
+    EXPECT_LE(movie.endTime(), 8.0);
+    EXPECT_GE(soundBytes / 4.0 / 44100, movie.endTime() - 0.5);
 }
 
 }  // namespace

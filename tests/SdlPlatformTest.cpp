@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/sdl/SdlPlatform.h"
+#include "support/OffscreenPlatform.h"
 
 namespace orv {
 namespace {
@@ -105,12 +106,8 @@ class SdlPlatformTest : public ::testing::Test {
 
     void start(SdlOptions options) {
         platform_.reset();
-        options.dataDir = dir_.string();
-        options.offscreen = true;
-        platform_ = std::make_unique<SdlPlatform>(std::move(options));
-        ASSERT_EQ(platform_->initialise(), 0);
-        platform_->pumpMessages();
-        platform_->clearScreen();
+        platform_ = test::startOffscreenPlatform(std::move(options), dir_.string());
+        ASSERT_NE(platform_, nullptr);
     }
 
     SdlPlatform& p() { return *platform_; }

@@ -103,8 +103,9 @@ class Platform {
 
     // Blocks for `ms` milliseconds while the window keeps answering.
     virtual void waitMs(int ms) = 0;
-    // Plays a movie at scale 1 until it ends or a key is pressed; returns at once when the file
-    // is missing.
+    // Plays a movie at scale 1, centred, until it ends, a key or pad button is pressed (one held
+    // since before it started does not count) or the window is closed; returns at once when the
+    // file is missing or does not decode.
     virtual void playMovie(const char* path) = 0;
     // A uniform integer 0..n inclusive.
     virtual int random(int n) = 0;

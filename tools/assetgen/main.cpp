@@ -8,6 +8,7 @@
 
 #include "Bmp.h"
 #include "Catalogue.h"
+#include "Movie.h"
 #include "OggVorbis.h"
 
 namespace {
@@ -39,19 +40,22 @@ int main(int argc, char** argv) {
     const fs::path root = argv[1];
     fs::create_directories(root);
 
-    // Sounds take longest, so they are handed out first; two workers share the list.
+    // The movie and the sounds take longest, so they are handed out first; two workers share
+    // the list.
     const auto& pictures = pictureFiles();
     const auto& sounds = soundFiles();
-    const size_t jobs = sounds.size() + pictures.size();
+    const size_t jobs = 1 + sounds.size() + pictures.size();
     std::atomic<size_t> nextJob{0};
     std::atomic<int> failures{0};
     auto work = [&] {
         for (size_t j = nextJob++; j < jobs; j = nextJob++) {
             bool ok;
-            if (j < sounds.size())
-                ok = writeSound(root, sounds[j]);
+            if (j == 0)
+                ok = writeOpeningMovie((root / "OP.mpeg").string());
+            else if (j <= sounds.size())
+                ok = writeSound(root, sounds[j - 1]);
             else
-                ok = writePicture(root, pictures[j - sounds.size()]);
+                ok = writePicture(root, pictures[j - 1 - sounds.size()]);
             if (!ok) ++failures;
         }
     };

@@ -92,11 +92,13 @@ void SdlPlatform::shutdown() {
 void SdlPlatform::processEvents() {
     if (!initialised_) return;
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-        if (event.type == SDL_QUIT) closed_ = true;
-        window_.handle(event);
-        input_.handle(event);
-    }
+    while (SDL_PollEvent(&event)) handleEvent(event);
+}
+
+void SdlPlatform::handleEvent(const SDL_Event& event) {
+    if (event.type == SDL_QUIT) closed_ = true;
+    window_.handle(event);
+    input_.handle(event);
 }
 
 bool SdlPlatform::pumpMessages() {
@@ -306,7 +308,15 @@ void SdlPlatform::waitMs(int ms) {
 }
 
 void SdlPlatform::playMovie(const char* path) {
-    playMovieFile(window_, dataFilePath(options_.dataDir, path));
+    // A window closed earlier in this frame ends the game before the movie could begin.
+    if (closed_) {
+        lastMovie_ = {MovieEnd::Closed, 0};
+        return;
+    }
+    // A scripted run takes its keys from the script alone, so the movie plays through.
+    lastMovie_ = playMovieFile(window_.renderer(), dataFilePath(options_.dataDir, path),
+                               options_.script.empty(),
+                               [this](const SDL_Event& event) { handleEvent(event); });
 }
 
 int SdlPlatform::random(int n) {

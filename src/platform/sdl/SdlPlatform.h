@@ -11,6 +11,7 @@
 #include "platform/sdl/DeviceInput.h"
 #include "platform/sdl/LoadWorker.h"
 #include "platform/sdl/PictureStore.h"
+#include "platform/sdl/SdlMovie.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/SoundBank.h"
 #include "platform/sdl/TextRenderer.h"
@@ -42,6 +43,8 @@ class SdlPlatform : public Platform {
     // The frame drawn so far, read back from the renderer.
     ScreenPixels readScreen() const { return window_.readPixels(); }
     bool soundPlaying(SoundHandle sound) const { return sounds_.playing(sound); }
+    // How the last movie played ended.
+    MovieOutcome lastMovie() const { return lastMovie_; }
 
     void setWindowTitle(const char* title) override;
     void requestWindowMode(int windowed) override;
@@ -87,6 +90,7 @@ class SdlPlatform : public Platform {
   private:
     // Handles window, controller and quit events without sampling input.
     void processEvents();
+    void handleEvent(const SDL_Event& event);
     // Decodes now, or on the loading thread while asynchronous loading is on.
     void load(LoadJob job);
     void finish(LoadResult result);
@@ -110,6 +114,7 @@ class SdlPlatform : public Platform {
     bool closed_ = false;
     KeySet held_ = 0;
     int iteration_ = -1;
+    MovieOutcome lastMovie_;
 };
 
 }  // namespace orv
