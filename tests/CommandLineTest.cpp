@@ -37,6 +37,10 @@ TEST(CommandLine, RefusesMistakes) {
         {"--stage", "6"},
         {"--boss", "0"},
         {"--stage", "1", "--boss", "2"},
+        {"--story", "9"},
+        {"--story", "-1"},
+        {"--story", "0", "--stage", "1"},
+        {"--boss", "1", "--story", "3"},
         {"--seed", "x"},
         {"--fullscreen", "1"},
         {"--screenshot", "a.png"},
@@ -49,6 +53,14 @@ TEST(CommandLine, RefusesMistakes) {
         EXPECT_FALSE(parse(args, options, error)) << args.front();
         EXPECT_FALSE(error.empty());
     }
+}
+
+TEST(CommandLine, ReadsAStoryChapterFromZero) {
+    CommandLine options;
+    std::string error;
+    EXPECT_FALSE(options.story.has_value()) << "no chapter unless asked";
+    ASSERT_TRUE(parse({"--story", "0"}, options, error)) << error;
+    EXPECT_EQ(options.story, 0);
 }
 
 }  // namespace

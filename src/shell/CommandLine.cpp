@@ -8,7 +8,7 @@ namespace orv {
 const char* const kUsage =
     "usage: orvenna [--data DIR] [--headless] [--frames N] [--input FILE] [--record FILE]\n"
     "               [--seed N] [--dump-state FILE] [--trace FILE] [--screenshot FILE]\n"
-    "               [--stage K | --boss K]\n";
+    "               [--stage K | --boss K | --story K]\n";
 
 namespace {
 
@@ -68,6 +68,10 @@ bool parseCommandLine(int argc, const char* const* argv, CommandLine& options, s
             ok = number(options.stage, 1, 5);
         } else if (option == "--boss") {
             ok = number(options.boss, 1, 5);
+        } else if (option == "--story") {
+            int chapter = 0;
+            ok = number(chapter, 0, 8);
+            if (ok) options.story = chapter;
         } else {
             error = "unknown option: " + std::string(option);
             return false;
@@ -86,8 +90,8 @@ bool parseCommandLine(int argc, const char* const* argv, CommandLine& options, s
         error = "--trace records what the headless back end sees: add --headless";
         return false;
     }
-    if (options.stage != 0 && options.boss != 0) {
-        error = "--stage and --boss cannot be used together";
+    if ((options.stage != 0) + (options.boss != 0) + options.story.has_value() > 1) {
+        error = "--stage, --boss and --story cannot be used together";
         return false;
     }
     return true;
