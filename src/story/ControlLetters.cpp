@@ -91,8 +91,8 @@ void leaveStory(GameState& g, Platform& platform, Scene scene) {
     g.scene = scene;
 }
 
-// The last letter of an ending: the game is cleared and the title comes back with a new game.
-// The new game starts with the window shown and the first advance taken.
+// The last letter of an ending: the game is recorded as cleared and the title comes back. The
+// reset for a new game also ends the ending's own pause, so the next game's window shows at once.
 void endGame(GameState& g, Platform& platform) {
     stopAllMusic(g, platform);
     writeUnlockFiles(g);

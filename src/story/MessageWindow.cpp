@@ -17,7 +17,6 @@ constexpr int kLineX = 20;
 constexpr int kFirstLineY = 430;
 constexpr int kLineSpacing = 25;
 constexpr int kShadowOffset = 2;
-constexpr int kWindowLines = 5;
 constexpr Colour kShadowColour{100, 100, 100};
 constexpr Colour kTextColour{255, 255, 255};
 

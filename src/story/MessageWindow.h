@@ -5,6 +5,9 @@
 
 namespace orv {
 
+// Lines of the message window, each a buffer of messageLines.
+constexpr int kWindowLines = 5;
+
 // The window behind the text: "bg\message.bmp", half transparent. While a pause of the story
 // runs (waitFrames) it is hidden and the pause counts down instead.
 void drawWindowBackground(GameState& g, Platform& platform);

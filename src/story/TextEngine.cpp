@@ -11,7 +11,8 @@ namespace orv {
 
 namespace {
 
-constexpr int kWindowLines = 5;
+// Characters on one line of the message window.
+constexpr int kLineChars = 33;
 constexpr char kHandOverLetter = 'g';
 
 // Characters on the current page. The row's length counts the marks passed so far and the g of a

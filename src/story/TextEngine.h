@@ -6,9 +6,6 @@
 
 namespace orv {
 
-// Characters on one line of the message window.
-constexpr int kLineChars = 33;
-
 // The page on the window after a frame of the reader. It is complete once its characters are all
 // typed, except in the frame a control letter (music, still, movie, pause) moved on to the next
 // row, whose page has not been shown yet, and while the reader waits at the page's hand-over g,
