@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "shell/StartingPoint.h"
 #include "support/GameFixture.h"
 
@@ -12,11 +10,12 @@ class StoryPlay : public GameFixture {};
 
 // A new game played with confirm and shot held throughout: the first chapter with its opening
 // movie, stage 1 with its three dialogues, field and boss, the stage clear, and the second
-// chapter. The heroine never dodges, so her hearts are topped up and no game over comes.
+// chapter. The heroine never dodges, so her hits are turned off and no game over comes.
 TEST_F(StoryPlay, FirstChapterLeadsThroughTheFirstStageIntoTheSecondChapter) {
     constexpr int kFramesEnough = 60000;
     startGame();
     startAtStory(g, platform, 0);
+    g.heroineHitsOff = 1;
     hold(keyBit(KEY_SPACE) | keyBit(KEY_Z));
 
     int movies = 0;
@@ -24,7 +23,6 @@ TEST_F(StoryPlay, FirstChapterLeadsThroughTheFirstStageIntoTheSecondChapter) {
     bool reachedStage = false, foughtBoss = false;
     std::vector<int> stageSteps;
     for (int frame = 0; frame < kFramesEnough; ++frame) {
-        g.hearts = std::max(g.hearts, 3);
         runFrames(1);
         movies += static_cast<int>(lastFrame().movies.size());
         if (reachedStage && g.scene == SCENE_STORY && stillStepAfterTheStage < 0) {

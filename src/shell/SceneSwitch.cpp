@@ -1,5 +1,7 @@
 #include "shell/SceneSwitch.h"
 
+#include "menus/GameOver.h"
+#include "runner/Runner.h"
 #include "stage/StageFrame.h"
 #include "story/StoryFrame.h"
 
@@ -11,7 +13,10 @@ void dispatchScene(GameState& g, Platform& platform) {
             runStoryFrame(g, platform);
             break;
         case SCENE_STAGE:
-            runStageFrame(g, platform);
+            runStageFrame(g, platform, runGameOverScreen);
+            break;
+        case SCENE_RUNNER:
+            runRunnerFrame(g, platform);
             break;
         default:
             break;

@@ -10,6 +10,7 @@ void updatePlayer(GameState& g, Platform& platform) {
 }
 
 void applyPlayerHit(GameState& g, Platform& platform) {
+    if (g.heroineHitsOff != 0) return;
     g.hearts -= 1;
     g.playerX = kPlayerStartX;
     g.playerY = kPlayerStartY;

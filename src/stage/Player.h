@@ -10,6 +10,7 @@ void updatePlayer(GameState& g, Platform& platform);
 // Trigger test and one frame of a running talisman bomb.
 void runTalismanBomb(GameState& g, Platform& platform);
 // A heart lost: back to the start position, 200 frames of invulnerability, sound and rumble.
+// Nothing happens while a test has turned the heroine's hits off (heroineHitsOff).
 void applyPlayerHit(GameState& g, Platform& platform);
 
 // The four steps of updatePlayer.

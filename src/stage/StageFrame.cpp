@@ -70,16 +70,14 @@ void runStageMode(GameState& g, Platform& platform) {
 
 }  // namespace
 
-void runStageFrame(GameState& g, Platform& platform) {
+void runStageFrame(GameState& g, Platform& platform, StageOverlay gameOverScreen) {
     drawStageBackground(g, platform);
     if (g.gameOverActive == 0) updatePlayer(g, platform);
     runStageMode(g, platform);
     if (g.gameOverActive == 0) runTalismanBomb(g, platform);
     drawScorePanel(g, platform);
     if (g.playMode == PLAY_DIALOGUE) runStageDialogue(g, platform);
-    if (g.hearts < 0) {
-        // The game-over screen runs here once it exists.
-    }
+    if (g.hearts < 0) gameOverScreen(g, platform);
     if (g.bossHp < 1) drawBossExplosion(g, platform);
 }
 

@@ -384,6 +384,11 @@ struct GameState {
     ImageHandle runnerSprite;
     Obstacle obstacles[20];
     int32_t nextObstacleKind;
+    int32_t runnerUnderway;  // 1 from a run's first frame until its goal or give-up
+
+    // Test support: set only by tests, never by input, a setting or a file. While 1 nothing
+    // hurts the heroine, so a bot can play the whole game through.
+    int32_t heroineHitsOff;
 
     // Asset handles, filled by the catalogue (pictures drawn from several places).
     ImageHandle heartItemImage, talismanItemImage;

@@ -354,6 +354,10 @@ void visitFields(const GameState& g, V& v) {
     v.field("runnerSprite", g.runnerSprite);
     v.slots("obstacles", g.obstacles);
     v.field("nextObstacleKind", g.nextObstacleKind);
+    v.field("runnerUnderway", g.runnerUnderway);
+
+    // Test support.
+    v.field("heroineHitsOff", g.heroineHitsOff);
 
     // Asset handles.
     v.field("heartItemImage", g.heartItemImage);

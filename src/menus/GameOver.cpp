@@ -1,0 +1,97 @@
+#include "menus/GameOver.h"
+
+#include "menus/KeyRepeat.h"
+#include "save/SaveFiles.h"
+#include "stage/StageFrame.h"
+#include "state/Music.h"
+#include "story/NewGame.h"
+#include "story/TextPosition.h"
+
+namespace orv {
+
+namespace {
+
+enum GameOverChoice : int32_t { CHOICE_CONTINUE = 0, CHOICE_SAVE_AND_QUIT = 1, CHOICE_QUIT = 2 };
+
+constexpr int kPictureAlpha = 200;
+constexpr Colour kFrameColour{200, 200, 200};
+
+struct Box {
+    int x1, y1, x2, y2;
+};
+
+// The frame drawn around each choice of the picture, corner to corner.
+constexpr Box kChoiceFrames[] = {
+    {330, 360, 495, 395},  // continue
+    {265, 425, 565, 460},  // save and return to the title
+    {317, 490, 505, 525},  // return to the title
+};
+
+void moveChoice(GameState& g, uint32_t pad) {
+    if ((pad & BTN_UP) && g.gameOverIndex > CHOICE_CONTINUE) {
+        if (heldKeyActs(g.gameOverRepeat)) --g.gameOverIndex;
+    } else if ((pad & BTN_DOWN) && g.gameOverIndex < CHOICE_QUIT) {
+        if (heldKeyActs(g.gameOverRepeat)) ++g.gameOverIndex;
+    } else {
+        g.gameOverRepeat = 0;
+    }
+}
+
+// Every choice first puts the stage back to its beginning. The message window's reader and a
+// talisman bomb held up by a dialogue go with it: otherwise a stage lost in the frame its boss
+// fell would reopen mid-row of the closing dialogue, and the bomb would go off free in the new
+// field.
+void rewindStage(GameState& g) {
+    restartStage(g);
+    clearMessageLines(g);
+    resetTextPosition(g);
+    g.waitFrames = 0;
+    g.holdAdvance = 0;
+    g.bombTimer = 0;
+}
+
+// The unlocks gained in the lost run are kept on disk before the run is reset.
+void returnToTitle(GameState& g) {
+    writeUnlockFiles(g);
+    g.settingsPage = 0;
+    g.settingsItem = 0;
+    resetForNewGame(g);
+    g.fadeAlpha = 0;
+    g.scene = SCENE_TITLE;
+}
+
+void actOnChoice(GameState& g) {
+    const int32_t choice = g.gameOverIndex;  // the rewind sets the index back to continue
+    rewindStage(g);
+    switch (choice) {
+        case CHOICE_CONTINUE:
+            break;  // the scene stays the stage, which opens with its dialogue next frame
+        case CHOICE_SAVE_AND_QUIT:
+            writeSaveSlot(g);  // records the stage scene and the stage's first step
+            returnToTitle(g);
+            break;
+        case CHOICE_QUIT:
+            returnToTitle(g);
+            break;
+    }
+}
+
+}  // namespace
+
+void runGameOverScreen(GameState& g, Platform& platform) {
+    stopAllMusic(g, platform);
+    g.gameOverActive = 1;
+
+    // The blend stays in force for whatever the stage draws after this screen.
+    platform.setBlend(BLEND_ALPHA, kPictureAlpha);
+    platform.drawImage(0, 0, g.gameOverImage, false);
+    const Box& frame = kChoiceFrames[g.gameOverIndex];
+    platform.drawBox(frame.x1, frame.y1, frame.x2, frame.y2, kFrameColour, false);
+
+    // Read as held: a confirm still held when the screen appears acts at once.
+    const uint32_t pad = platform.readPad(INPUT_KEY_PAD1);
+    moveChoice(g, pad);
+    if (pad & BTN_4) actOnChoice(g);
+}
+
+}  // namespace orv

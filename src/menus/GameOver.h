@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/Platform.h"
+#include "state/GameState.h"
+
+namespace orv {
+
+// One frame of the game-over screen over the frozen stage: continue the stage from its
+// beginning, save and return to the title, or return to the title. The stage frame runs it while
+// the hearts are below 0.
+void runGameOverScreen(GameState& g, Platform& platform);
+
+}  // namespace orv
