@@ -41,7 +41,8 @@ TEST(CommandLine, HelpHasOneLineForEveryOption) {
     for (const char* line :
          {"\n  --help ", "\n  --data DIR ", "\n  --headless ", "\n  --frames N ",
           "\n  --input FILE ", "\n  --record FILE ", "\n  --seed N ", "\n  --dump-state FILE ",
-          "\n  --trace FILE ", "\n  --screenshot FILE ", "\n  --stage K ", "\n  --boss K "}) {
+          "\n  --trace FILE ", "\n  --screenshot FILE ", "\n  --stage K ", "\n  --boss K ",
+          "\n  --story K "}) {
         EXPECT_NE(help.find(line), std::string::npos) << line;
     }
     EXPECT_TRUE(help.starts_with("usage: orvenna"));
@@ -94,7 +95,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "unexpected argument 'stage2' (options start with --)"},
         MistakeCase{"StageWithBoss",
                     {"--stage", "1", "--boss", "2"},
-                    "--stage and --boss cannot be used together"},
+                    "--stage, --boss and --story cannot be used together"},
+        MistakeCase{"StoryWithStage",
+                    {"--story", "0", "--stage", "1"},
+                    "--stage, --boss and --story cannot be used together"},
+        MistakeCase{"StoryAboveEight",
+                    {"--story", "9"},
+                    "--story needs a whole number from 0 to 8, not '9'"},
         MistakeCase{"ScreenshotWithoutFrames",
                     {"--screenshot", "a.png"},
                     "--screenshot needs --frames N: it saves the last frame"},
@@ -105,6 +112,14 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--trace", "t.json"},
                     "--trace records what the headless back end sees: add --headless"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CommandLine, ReadsAStoryChapterFromZero) {
+    CommandLine options;
+    std::string error;
+    EXPECT_FALSE(options.story.has_value()) << "no chapter unless asked";
+    ASSERT_TRUE(parse({"--story", "0"}, options, error)) << error;
+    EXPECT_EQ(options.story, 0);
+}
 
 }  // namespace
 }  // namespace orv::test

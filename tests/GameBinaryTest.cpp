@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "support/GameFixture.h"
+#include "support/JsonReader.h"
 
 namespace orv::test {
 namespace {
@@ -128,6 +129,46 @@ TEST_F(GameBinary, AWindowedRunReplaysHeadless) {
     EXPECT_EQ(read("replay.json"), read("window.json"));
     EXPECT_FALSE(read("last.png").empty());
 }
+
+struct StoryStartCase {
+    int storyChapter;
+    int chapter;    // the stage step the chapter leads to
+    int stillStep;  // the c letters of the chapters before it
+};
+
+class StoryStart : public GameBinary, public ::testing::WithParamInterface<StoryStartCase> {};
+
+TEST_P(StoryStart, OpensTheChapterAtItsFirstRowAsTheGameWouldReachIt) {
+    const StoryStartCase& c = GetParam();
+    ASSERT_EQ(run("--headless --frames 1 --dump-state s.json --trace t.json --story " +
+                  std::to_string(c.storyChapter)),
+              0)
+        << read("err.txt");
+    const std::optional<JsonValue> dump = parseJson(read("s.json"));
+    ASSERT_TRUE(dump);
+    const JsonValue& g = *dump;
+    EXPECT_EQ(g["scene"].number(), SCENE_STORY);
+    EXPECT_EQ(g["storyChapter"].number(), c.storyChapter);
+    EXPECT_EQ(g["chapter"].number(), c.chapter);
+    EXPECT_EQ(g["playMode"].number(), PLAY_DIALOGUE);
+    EXPECT_EQ(g["stillStep"].number(), c.stillStep);
+    EXPECT_EQ(g["hearts"].number(), 3);
+    // Only a new game finds the title's theme still playing.
+    const bool themePlays =
+        read("t.json").find(R"({"op":"loop","sound":"BGM\\miraduna_piano.ogg")") !=
+        std::string::npos;
+    EXPECT_EQ(themePlays, c.storyChapter == 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chapters, StoryStart,
+                         ::testing::Values(StoryStartCase{0, 0, 0}, StoryStartCase{1, 3, 18},
+                                           StoryStartCase{2, 6, 26}, StoryStartCase{3, 9, 40},
+                                           StoryStartCase{4, 12, 48}, StoryStartCase{5, 15, 56},
+                                           StoryStartCase{6, 15, 66}, StoryStartCase{7, 15, 0},
+                                           StoryStartCase{8, 15, 0}),
+                         [](const auto& info) {
+                             return "Chapter" + std::to_string(info.param.storyChapter);
+                         });
 
 }  // namespace
 }  // namespace orv::test

@@ -111,7 +111,7 @@ TEST_F(Shell, StopAllMusicStopsTheFourteenTracksInOrder) {
     for (const SoundCall& call : sounds) EXPECT_EQ(call.op, SoundCall::Op::Stop);
 }
 
-TEST_F(Shell, ResetForNewGameKeepsTheRunAndTheRecords) {
+TEST_F(Shell, ResetForNewGameKeepsTheRunAndTheRecordsButNotTheStorysPauseOrMusic) {
     startGame();
     g.chapter = 7;
     g.playMode = PLAY_BOSS;
@@ -125,13 +125,14 @@ TEST_F(Shell, ResetForNewGameKeepsTheRunAndTheRecords) {
     g.pauseCursorY = 304;
     g.frameCounter = 999;
     g.messageLines[2][0] = 'x';
+    g.waitFrames = 35;
+    g.holdAdvance = 1;
 
     resetForNewGame(g);
 
     EXPECT_EQ(g.chapter, 7);
     EXPECT_EQ(g.playMode, PLAY_BOSS);
     EXPECT_EQ(g.score, 4321);
-    EXPECT_EQ(g.musicId, 5);
     EXPECT_EQ(g.stageRecords.bestScores[2], 15000);
     EXPECT_EQ(g.musicFlags[3], 1);
     EXPECT_EQ(g.hearts, 3);
@@ -140,6 +141,9 @@ TEST_F(Shell, ResetForNewGameKeepsTheRunAndTheRecords) {
     EXPECT_EQ(g.pauseCursorY, 240);
     EXPECT_EQ(g.frameCounter, 0);
     EXPECT_EQ(g.messageLines[2][0], 0);
+    EXPECT_EQ(g.waitFrames, 0) << "the next story starts with its window shown";
+    EXPECT_EQ(g.holdAdvance, 0) << "and its first advance is not swallowed";
+    EXPECT_EQ(g.musicId, 0) << "a save of the new game resumes no music of the last";
 }
 
 // Start-up reads the settings file and asks for the display mode it names. The story waits the

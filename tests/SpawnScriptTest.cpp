@@ -9,14 +9,12 @@ namespace {
 
 class SpawnScript : public FieldFixture {
   protected:
-    // From the story into the stage's opening dialogue, ended at once: the field section begins.
+    // From the story into the stage's opening dialogue, skipped through: the field section begins.
     void enterField(int stage) {
         g.chapter = 3 * (stage - 1);
         g.playMode = PLAY_DIALOGUE;
         enterStageFromStory(g, platform);
-        hold(keyBit(KEY_SPACE));
-        runFrames(1);
-        hold(0);
+        endStageDialogue();
         ASSERT_EQ(g.playMode, PLAY_FIELD);
         ASSERT_EQ(g.chapter, 3 * (stage - 1) + 1);
     }

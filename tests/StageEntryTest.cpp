@@ -80,12 +80,15 @@ TEST_F(StageEntry, DialogueRecordsTheStageFrameOnItsFirstFrameAndWaitsForAdvance
     g.frameCounter = 6400;
     step(0);
     EXPECT_EQ(g.savedStageFrame, 6400);
-    EXPECT_EQ(g.holdAdvance, 1);
-    step(keyBit(KEY_Z) | keyBit(KEY_X));
-    EXPECT_EQ(g.savedStageFrame, 6400);
-    EXPECT_EQ(g.chapter, 0) << "only advance or skip ends a dialogue";
 
-    step(kCtrl);
+    // Long enough to type any page: the dialogue then waits for advance or skip.
+    constexpr int kFramesToTypeAPage = 1000;
+    for (int frame = 0; frame < kFramesToTypeAPage; ++frame) step(keyBit(KEY_Z));
+    EXPECT_EQ(g.chapter, 0) << "only advance or skip ends a dialogue";
+    EXPECT_EQ(g.savedStageFrame, 6400);
+    EXPECT_TRUE(lastFrame().waits.empty()) << "a stage dialogue has no per-frame delay";
+
+    endStageDialogue();
     EXPECT_EQ(g.chapter, 1);
     EXPECT_EQ(g.frameCounter, 6400 + 1) << "back to the recorded frame, then counted";
 }
@@ -112,7 +115,7 @@ TEST_P(StageSteps, DialoguesLeadThroughFieldAndBossToTheNextStory) {
     g.messageLines[2][0] = 'x';
 
     // Opening dialogue ends: the field with its music.
-    step(kSpace);
+    endStageDialogue(kSpace);
     EXPECT_EQ(g.chapter, first + 1);
     EXPECT_EQ(g.playMode, PLAY_FIELD);
     EXPECT_EQ(g.messageLines[2][0], 0);
@@ -124,7 +127,7 @@ TEST_P(StageSteps, DialoguesLeadThroughFieldAndBossToTheNextStory) {
     g.playMode = PLAY_DIALOGUE;
     g.savedStageFrame = 0;
     g.frameCounter = 6400;
-    step(kSpace);
+    endStageDialogue(kSpace);
     EXPECT_EQ(g.chapter, first + 2);
     EXPECT_EQ(g.playMode, PLAY_BOSS);
     EXPECT_EQ(g.frameCounter, 6401);
@@ -136,7 +139,7 @@ TEST_P(StageSteps, DialoguesLeadThroughFieldAndBossToTheNextStory) {
     g.playMode = PLAY_DIALOGUE;
     g.score = 1234;
     g.hearts = 1;
-    step(kSpace);
+    endStageDialogue(kSpace);
     EXPECT_EQ(g.chapter, first + 3);
     EXPECT_EQ(g.storyChapter, m.stage);
     EXPECT_EQ(g.scene, SCENE_STORY);
@@ -171,7 +174,7 @@ TEST_P(StageClear, BestScoreIsOnlyRaised) {
     g.chapter = 5;
     g.stageRecords.bestScores[1] = c.best;
     g.score = c.score;
-    step(kSpace);
+    endStageDialogue(kSpace);
     EXPECT_EQ(g.scene, SCENE_STORY);
     EXPECT_EQ(g.stageRecords.bestScores[1], c.expectBest);
     const std::vector<int32_t> records = readStageRecords();

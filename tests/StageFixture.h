@@ -17,13 +17,11 @@ class StageFixture : public GameFixture {
         enterStageFromStory(g, platform);
     }
 
-    // The opening dialogue ended with Space: the field section of the stage runs from the next
+    // The opening dialogue skipped through: the field section of the stage runs from the next
     // frame on.
     void enterField(int stage) {
         enterStage(stage);
-        hold(keyBit(KEY_SPACE));
-        runFrames(1);
-        hold(0);
+        endStageDialogue();
     }
 
     // The boss step without a battle running, so that nothing but the heroine and her bomb acts.

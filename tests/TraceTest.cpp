@@ -4,8 +4,8 @@
 #include <sstream>
 #include <string>
 
-#include "state/GameState.h"
 #include "shell/Trace.h"
+#include "state/GameState.h"
 #include "support/JsonReader.h"
 
 namespace orv {

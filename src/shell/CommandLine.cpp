@@ -24,7 +24,8 @@ enum class Id {
     Trace,
     Screenshot,
     Stage,
-    Boss
+    Boss,
+    Story,
 };
 
 struct Option {
@@ -52,10 +53,12 @@ constexpr Option kOptions[] = {
      "with --frames N: save the last frame as PNG (no display needed)"},
     {Id::Stage, "--stage", "K", "start in stage K (1 to 5) at its opening dialogue"},
     {Id::Boss, "--boss", "K", "start at the battle of boss K (1 to 5)"},
+    {Id::Story, "--story", "K", "start at the first page of story chapter K (0 to 8)"},
 };
 
 constexpr long long kMostFrames = 2'000'000'000;
 constexpr int kStages = 5;
+constexpr int kLastStoryChapter = 8;
 
 const Option* findOption(std::string_view name) {
     for (const Option& option : kOptions) {
@@ -126,6 +129,12 @@ bool apply(const Option& option, std::string_view value, CommandLine& options, s
             return readNumber(option, value, 1, kStages, options.stage, error);
         case Id::Boss:
             return readNumber(option, value, 1, kStages, options.boss, error);
+        case Id::Story: {
+            int chapter = 0;
+            if (!readNumber(option, value, 0, kLastStoryChapter, chapter, error)) return false;
+            options.story = chapter;
+            return true;
+        }
     }
     return true;
 }
@@ -144,8 +153,8 @@ bool checkCombinations(const CommandLine& options, std::string& error) {
         error = "--trace records what the headless back end sees: add --headless";
         return false;
     }
-    if (options.stage != 0 && options.boss != 0) {
-        error = "--stage and --boss cannot be used together";
+    if ((options.stage != 0) + (options.boss != 0) + options.story.has_value() > 1) {
+        error = "--stage, --boss and --story cannot be used together";
         return false;
     }
     return true;

@@ -19,8 +19,9 @@ struct CommandLine {
     std::string dumpStateFile;
     std::string traceFile;
     std::string screenshotFile;
-    int stage = 0;  // 1..5: start in that stage instead of the title
-    int boss = 0;   // 1..5: start at that boss's battle
+    int stage = 0;             // 1..5: start in that stage instead of the title
+    int boss = 0;              // 1..5: start at that boss's battle
+    std::optional<int> story;  // 0..8: start at the first page of that story chapter
 };
 
 // Reads argv. On a mistake (an unknown option, a value that is missing, not a number or out of

@@ -11,11 +11,15 @@
 #include "menus/Title.h"
 #include "runner/Runner.h"
 #include "stage/StageFrame.h"
+#include "story/StoryFrame.h"
 
 namespace orv {
 
 void dispatchScene(GameState& g, Platform& platform) {
     switch (g.scene) {
+        case SCENE_STORY:
+            runStoryFrame(g, platform);
+            break;
         case SCENE_STAGE:
             runStageFrame(g, platform, runGameOverScreen);
             break;

@@ -11,5 +11,8 @@ void startAtStage(GameState& g, Platform& platform, int stage);
 // Starts a run at the battle of boss `boss` (1..5) as its stage's field would end at frame
 // 6400: the pre-battle dialogue comes first.
 void startAtBoss(GameState& g, Platform& platform, int boss);
+// Starts a run at the first page of story chapter `storyChapter` (0..8), set up as a new game
+// and the road to that chapter leave it: the stage step that follows it, its stills, its music.
+void startAtStory(GameState& g, Platform& platform, int storyChapter);
 
 }  // namespace orv

@@ -42,6 +42,7 @@ int play(Backend& platform, const CommandLine& options, uint64_t seed) {
     if (startUp(g, platform) == -1) return -1;
     if (options.stage != 0) startAtStage(g, platform, options.stage);
     if (options.boss != 0) startAtBoss(g, platform, options.boss);
+    if (options.story) startAtStory(g, platform, *options.story);
 
     std::ofstream trace;
     if (!options.traceFile.empty()) {

@@ -26,6 +26,11 @@ void resetForNewGame(GameState& g) {
     g.playerX = kPlayerStartX;
     g.playerY = kPlayerStartY;
     g.frameCounter = 0;
+    // A game that ended on a pause of the story (the ending's own) or with music playing starts
+    // the next one with the window shown, its first advance taken and nothing to resume.
+    g.waitFrames = 0;
+    g.holdAdvance = 0;
+    g.musicId = 0;
 }
 
 }  // namespace orv

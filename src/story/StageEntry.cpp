@@ -5,7 +5,9 @@
 #include "save/SaveFiles.h"
 #include "stage/Player.h"
 #include "stage/StageFrame.h"
+#include "story/TextEngine.h"
 #include "story/TextPosition.h"
+#include "story/TextTable.h"
 
 namespace orv {
 
@@ -62,6 +64,9 @@ void enterStageFromStory(GameState& g, Platform& /*platform*/) {
     g.frameCounter = 0;
     g.savedStageFrame = 0;
     resetTextPosition(g);
+    // With advance and skip held together the last story page is not cleared by the key that
+    // hands over; the opening dialogue starts on an empty window all the same.
+    clearMessageLines(g);
     g.playerX = kPlayerStartX;
     g.playerY = kPlayerStartY;
     g.backgroundAlpha = 0;
@@ -105,10 +110,7 @@ void advanceStageStep(GameState& g, Platform& platform) {
 void runStageDialogue(GameState& g, Platform& platform) {
     if (g.savedStageFrame == 0) g.savedStageFrame = g.frameCounter;
 
-    // Stand-in for the text engine and the advance keys: until the dialogue texts are typed, every
-    // dialogue is empty and waits at its closing g, which moves on while advance or skip is held.
-    g.holdAdvance = 1;
-    if (platform.readPad(INPUT_KEY_PAD1) & (BTN_4 | BTN_6)) advanceStageStep(g, platform);
+    runMessageWindow(g, platform, dialogueTable());
 }
 
 }  // namespace orv

@@ -56,4 +56,17 @@ void GameFixture::runFrames(int n) {
     }
 }
 
+void GameFixture::endStageDialogue(KeySet keys) {
+    // A dialogue block holds at most ten pages of 127 characters, each typed one a frame, and a
+    // few pauses of 35 frames.
+    constexpr int kLongestDialogueFrames = 3000;
+    const int chapter = g.chapter;
+    hold(keys);
+    for (int frame = 0; frame < kLongestDialogueFrames && g.chapter == chapter; ++frame) {
+        ASSERT_NE(runFrame(g, platform), FrameResult::Ended);
+    }
+    hold(0);
+    ASSERT_NE(g.chapter, chapter) << "the dialogue of stage step " << chapter << " never ended";
+}
+
 }  // namespace orv::test

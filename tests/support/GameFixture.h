@@ -35,6 +35,9 @@ class GameFixture : public ::testing::Test {
     // Runs n iterations of the frame loop; fails the test if the loop ends early.
     void runFrames(int n);
     void hold(KeySet keys) { platform.setHeldKeys(keys); }
+    // Plays the running stage dialogue to its end as a player would, with `keys` (skip by default)
+    // held until the stage moves on to its next step; the keys are released afterwards.
+    void endStageDialogue(KeySet keys = keyBit(KEY_LCTRL));
     const FrameRecord& lastFrame() const { return platform.lastFrame(); }
     // One frame with `keys` held.
     void step(KeySet keys) {

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/Platform.h"
+#include "state/GameState.h"
+#include "story/TextTable.h"
+
+namespace orv {
+
+enum class LetterResult {
+    NotALetter,  // the byte starts a character (or ends the row)
+    Acted,       // the letter acted and the reader stays where it was left
+    RowMovedOn,  // the letter acted and moved on to the next row
+};
+
+// Acts on `byte` when it is one of the scenario's one-byte control letters: music (0-8), still
+// (c), pause (t), opening movie (m), marks (w, s), hand-over (g) and the leaving letters o, y, e.
+// `pad` holds the buttons held this frame.
+LetterResult actOnControlLetter(char byte, GameState& g, Platform& platform, TextKind kind,
+                                uint32_t pad);
+
+}  // namespace orv

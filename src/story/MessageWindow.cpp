@@ -1,0 +1,67 @@
+#include "story/MessageWindow.h"
+
+#include <algorithm>
+
+#include "state/TextFace.h"
+
+namespace orv {
+
+namespace {
+
+constexpr int kWindowX = 15;
+constexpr int kWindowY = 390;
+constexpr int kWindowAlpha = 100;
+
+constexpr int kFontSize = 22;
+constexpr int kLineX = 20;
+constexpr int kFirstLineY = 430;
+constexpr int kLineSpacing = 25;
+constexpr int kShadowOffset = 2;
+constexpr Colour kShadowColour{100, 100, 100};
+constexpr Colour kTextColour{255, 255, 255};
+
+constexpr int kCursorStepX = 23;
+
+void drawLines(const GameState& g, Platform& platform, int offset, Colour colour) {
+    const int lines = std::clamp(g.lineNumber, 1, kWindowLines);
+    for (int i = 0; i < lines; ++i) {
+        if (g.messageLines[i][0] == '\0') continue;
+        platform.drawText(kLineX + offset, kFirstLineY + kLineSpacing * i + offset,
+                          g.messageLines[i], colour);
+    }
+}
+
+}  // namespace
+
+void drawWindowBackground(GameState& g, Platform& platform) {
+    if (g.waitFrames > 0) {
+        g.waitFrames -= 1;
+        return;
+    }
+    platform.setBlend(BLEND_ALPHA, kWindowAlpha);
+    platform.drawImage(kWindowX, kWindowY, g.messageImage, true);
+    platform.setBlend(BLEND_ALPHA, 255);
+}
+
+void drawMessageLines(const GameState& g, Platform& platform) {
+    platform.setFontFace(kMinchoFace);
+    platform.setFontSize(kFontSize);
+    drawLines(g, platform, kShadowOffset, kShadowColour);
+    drawLines(g, platform, 0, kTextColour);
+}
+
+void drawAtPageCursor(const GameState& g, Platform& platform, ImageHandle image) {
+    // Level with the text of its line, one character step per column.
+    platform.drawImage(kLineX + kCursorStepX * g.cursorColumn,
+                       kFirstLineY + kLineSpacing * (g.lineNumber - 1), image, true);
+}
+
+void stepCursorAnimation(GameState& g) {
+    g.cursorFrame = static_cast<int>(static_cast<uint32_t>(g.frameCounter) % 8 / 2);
+}
+
+int cursorFrameIndex(const GameState& g) {
+    return std::clamp(g.cursorFrame, 0, 3);
+}
+
+}  // namespace orv

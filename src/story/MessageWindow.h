@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/Platform.h"
+#include "state/GameState.h"
+
+namespace orv {
+
+// Lines of the message window, each a buffer of messageLines.
+constexpr int kWindowLines = 5;
+
+// The window behind the text: "bg\message.bmp", half transparent. While a pause of the story
+// runs (waitFrames) it is hidden and the pause counts down instead.
+void drawWindowBackground(GameState& g, Platform& platform);
+
+// Draws the filled lines of the window (line 1 always, up to line 5), each over a grey shadow.
+void drawMessageLines(const GameState& g, Platform& platform);
+
+// Draws `image` where the page cursor stands: after the last character typed.
+void drawAtPageCursor(const GameState& g, Platform& platform, ImageHandle image);
+
+// The cursors' four-frame animation: each frame shows for two frames of the game.
+void stepCursorAnimation(GameState& g);
+// The animation frame to draw, 0 to 3.
+int cursorFrameIndex(const GameState& g);
+
+}  // namespace orv

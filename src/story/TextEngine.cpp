@@ -1,0 +1,130 @@
+#include "story/TextEngine.h"
+
+#include <cstring>
+#include <string_view>
+
+#include "story/ControlLetters.h"
+#include "story/MessageWindow.h"
+#include "story/TextPosition.h"
+
+namespace orv {
+
+namespace {
+
+// Characters on one line of the message window.
+constexpr int kLineChars = 33;
+constexpr char kHandOverLetter = 'g';
+
+// Characters on the current page. The row's length counts the marks passed so far and the g of a
+// hand-over, so before the marks are passed this is an upper bound.
+int pageCharacters(const GameState& g) {
+    return (g.rowLength - g.markCount) / 2;
+}
+
+int chapterOf(const GameState& g, const TextTable& table) {
+    return table.kind == TextKind::Story ? g.storyChapter : g.chapter;
+}
+
+// The byte at `column`; 0 (the end of the row) anywhere outside the row's text.
+char byteAt(std::string_view row, int column) {
+    if (column < 0 || column >= static_cast<int>(row.size())) return '\0';
+    return row[column];
+}
+
+// Whether a whole two-byte character starts at `column`: reading stops at the terminator, and a
+// character cut by the end of the row is not read.
+bool characterAt(std::string_view row, int column) {
+    return column >= 0 && column + 1 < static_cast<int>(row.size());
+}
+
+void appendToLine(GameState& g, std::string_view character) {
+    if (g.lineNumber < 1 || g.lineNumber > kWindowLines) return;
+    char* line = g.messageLines[g.lineNumber - 1];
+    const size_t length = strnlen(line, kMessageLineBytes);
+    if (length + character.size() >= kMessageLineBytes) return;
+    memcpy(line + length, character.data(), character.size());
+    line[length + character.size()] = '\0';
+}
+
+// One frame of the typewriter: the character at the reader's column goes onto the window, a new
+// line opening after every 33rd. At the end of the row the page stays as typed.
+void typeCharacter(GameState& g, Platform& platform, std::string_view row) {
+    const bool typing = characterAt(row, g.storyColumn);
+    if (typing) {
+        if (g.typedChars <= pageCharacters(g)) g.typedChars += 1;
+        if (g.typedChars <= g.lineNumber * kLineChars) {
+            appendToLine(g, row.substr(g.storyColumn, 2));
+        }
+        if (g.typedChars == g.lineNumber * kLineChars) {
+            g.lineNumber += 1;
+            g.cursorColumn = -1;
+        }
+    }
+    g.rowLength = static_cast<int>(row.size());
+    drawMessageLines(g, platform);
+    if (typing) {
+        g.storyColumn += 2;
+        if (g.typedChars <= pageCharacters(g)) g.cursorColumn += 1;
+    }
+    g.cursorImage = g.pageCursorImages[cursorFrameIndex(g)];
+}
+
+PageStatus pageStatus(const GameState& g, const TextTable& table, LetterResult letter) {
+    if (letter == LetterResult::RowMovedOn) return PageStatus::Open;
+    const std::string_view row = table.row(chapterOf(g, table), g.storyRow);
+    if (byteAt(row, g.storyColumn) == kHandOverLetter) return PageStatus::Open;
+    return g.typedChars >= pageCharacters(g) ? PageStatus::Complete : PageStatus::Open;
+}
+
+void showPageCursor(GameState& g, Platform& platform, PageStatus page) {
+    const bool complete = page == PageStatus::Complete;
+    if (complete) drawAtPageCursor(g, platform, g.cursorImage);
+    g.pageComplete = complete ? 1 : 0;
+}
+
+// The window is emptied; the next row starts unless the press only clears it.
+void turnPage(GameState& g) {
+    clearMessageLines(g);
+    if (g.holdAdvance != 0 || g.waitFrames != 0) {
+        g.holdAdvance = 0;
+        return;
+    }
+    const int nextRow = g.storyRow + 1;
+    resetTextPosition(g);
+    g.storyRow = nextRow;
+}
+
+}  // namespace
+
+PageStatus runTextEngine(GameState& g, Platform& platform, const TextTable& table) {
+    const bool story = table.kind == TextKind::Story;
+    const uint32_t pad = platform.readPad(INPUT_KEY_PAD1);
+
+    drawWindowBackground(g, platform);
+    const std::string_view row = table.row(chapterOf(g, table), g.storyRow);
+    const LetterResult letter =
+        actOnControlLetter(byteAt(row, g.storyColumn), g, platform, table.kind, pad);
+    if (letter == LetterResult::NotALetter && g.waitFrames == 0) typeCharacter(g, platform, row);
+    const PageStatus page = pageStatus(g, table, letter);
+
+    if (story && (pad & BTN_6) == 0) platform.waitMs(g.settings.textWaitMs);
+    if (!story || g.waitFrames != 0) return page;
+    showPageCursor(g, platform, page);
+    stepCursorAnimation(g);
+    return page;
+}
+
+void handleAdvance(GameState& g, Platform& platform, PageStatus page) {
+    if (page != PageStatus::Complete) return;
+    const uint32_t pad = platform.readPad(INPUT_KEY_PAD1);
+    const bool advance = (pad & BTN_4) != 0;
+    const bool skip = (pad & BTN_6) != 0;
+    // Advance or skip, but not both: holding both passes marks and hand-overs only.
+    if (advance != skip) turnPage(g);
+}
+
+void runMessageWindow(GameState& g, Platform& platform, const TextTable& table) {
+    handleAdvance(g, platform, runTextEngine(g, platform, table));
+}
+
+}  // namespace orv
