@@ -2,6 +2,7 @@
 
 #include "runner/RetryPrompt.h"
 #include "runner/RunnerCourse.h"
+#include "runner/RunnerJump.h"
 #include "runner/RunnerLayout.h"
 #include "runner/RunnerTexts.h"
 #include "state/TextFace.h"
@@ -21,7 +22,6 @@ constexpr int32_t kSkyStep = 2;
 constexpr int kLineFontSize = 25;
 constexpr int kLineX = 10, kLineY = 10;
 
-constexpr int32_t kJumpSpeed = 15;
 constexpr int32_t kWalkStep = 4;
 constexpr int32_t kWalkLeftFrom = 10;    // a step left needs x 10 or more
 constexpr int32_t kWalkRightUpTo = 775;  // a step right needs x 775 or less
@@ -75,23 +75,12 @@ void drawRunner(GameState& g, Platform& platform) {
     if (g.runnerVisible == 1) platform.drawImage(g.runnerX, g.runnerY, g.runnerSprite, true);
 }
 
-// A jump rises 121 pixels and lands 33 frames later, passing one frame 15 pixels below the road.
 void jump(GameState& g, uint32_t pad, Platform& platform) {
-    if ((pad & BTN_1) && g.runnerAirborne == 0) {
-        platform.playSound(g.seHandles[SE_JUMP], PlayType::Once);
-        g.runnerVY = kJumpSpeed;
-        g.runnerY -= 1;
-        g.runnerAirborne = 1;
-    }
-    if (g.runnerAirborne != 1) return;
-    if (g.runnerY < kRunnerRoadY) {
-        g.runnerY -= g.runnerVY;
-        g.runnerVY -= 1;
-    } else {
-        g.runnerVY = 0;
-        g.runnerY = kRunnerRoadY;
-        g.runnerAirborne = 0;
-    }
+    RunnerJump body{g.runnerY, g.runnerVY, g.runnerAirborne};
+    if (advanceJump(body, pad & BTN_1)) platform.playSound(g.seHandles[SE_JUMP], PlayType::Once);
+    g.runnerY = body.y;
+    g.runnerVY = body.vy;
+    g.runnerAirborne = body.airborne;
 }
 
 void walk(GameState& g, uint32_t pad) {

@@ -87,19 +87,26 @@ void moveObstacles(GameState& g, Platform& platform) {
         if (!obstacle.active) continue;
         if (const ObstacleRule* rule = ruleFor(obstacle.kind)) {
             platform.drawImage(obstacle.x, rule->drawY, g.*rule->image, true);
-            obstacle.x -= rule->speed;
         }
-        if (obstacle.x < kFreedBelowX) obstacle.active = 0;
+        advanceObstacle(obstacle);
     }
+}
+
+void advanceObstacle(Obstacle& obstacle) {
+    if (const ObstacleRule* rule = ruleFor(obstacle.kind)) obstacle.x -= rule->speed;
+    if (obstacle.x < kFreedBelowX) obstacle.active = 0;
+}
+
+bool obstacleTouches(const Obstacle& obstacle, int32_t runnerX, int32_t runnerY) {
+    if (!obstacle.active) return false;
+    const ObstacleRule* rule = ruleFor(obstacle.kind);
+    return rule &&
+           squared(runnerX - obstacle.x) + squared(runnerY - rule->touchY) < rule->touchRadiusSq;
 }
 
 void testObstacleTouches(GameState& g) {
     for (const Obstacle& obstacle : g.obstacles) {
-        if (!obstacle.active) continue;
-        const ObstacleRule* rule = ruleFor(obstacle.kind);
-        if (!rule) continue;
-        if (squared(g.runnerX - obstacle.x) + squared(g.runnerY - rule->touchY) <
-            rule->touchRadiusSq) {
+        if (obstacleTouches(obstacle, g.runnerX, g.runnerY)) {
             g.runnerVisible = 0;
             g.runnerFailed = 1;
         }

@@ -14,6 +14,10 @@ enum ObstacleKind : int32_t { OBSTACLE_HOLE = 1, OBSTACLE_FLYER = 2 };
 void spawnScheduledObstacles(GameState& g, int32_t frame);
 // Draws each obstacle and moves it left; those far enough off the left edge are freed.
 void moveObstacles(GameState& g, Platform& platform);
+// One frame of an obstacle's way left; it leaves play once far enough off the left edge.
+void advanceObstacle(Obstacle& obstacle);
+// Whether an active obstacle touches a runner whose sprite's top-left corner is at (x, y).
+bool obstacleTouches(const Obstacle& obstacle, int32_t runnerX, int32_t runnerY);
 // A touch hides the runner and fails the run.
 void testObstacleTouches(GameState& g);
 void clearObstacles(GameState& g);
