@@ -37,6 +37,7 @@ class WholeGame : public GameFixture {
             lastScene = state.scene;
         }
         runnerTouched |= state.scene == SCENE_RUNNER && state.runnerFailed == 1;
+        movies += static_cast<int>(lastFrame().movies.size());
     }
 
     int clearedStages() const { return static_cast<int>(bestScoresAtClears.size()); }
@@ -46,6 +47,7 @@ class WholeGame : public GameFixture {
     std::vector<SceneVisit> visits;
     std::vector<int32_t> bestScoresAtClears;
     bool runnerTouched = false;
+    int movies = 0;
 };
 
 TEST_F(WholeGame, BotPlaysFromStartUpThroughTheEpilogueAndTheRunnerBackToTheTitle) {
@@ -59,6 +61,7 @@ TEST_F(WholeGame, BotPlaysFromStartUpThroughTheEpilogueAndTheRunnerBackToTheTitl
         {SCENE_STORY, 5}, {SCENE_CREDITS, 5}, {SCENE_STORY, 6}, {SCENE_TITLE, 0},
     };
     EXPECT_EQ(visits, story);
+    EXPECT_EQ(movies, 1) << "the opening movie plays once, in the first chapter";
     ASSERT_EQ(clearedStages(), 5);
     for (int stage = 0; stage < 5; ++stage) {
         EXPECT_GE(bestScoresAtClears[stage], 1000) << "stage " << stage + 1 << "'s boss counts";
@@ -84,12 +87,13 @@ TEST_F(WholeGame, BotPlaysFromStartUpThroughTheEpilogueAndTheRunnerBackToTheTitl
             std::equal(std::begin(g.cgFlags), std::end(g.cgFlags), std::begin(reread->cgFlags)));
     }
 
-    for (int item : {0, 1, 3}) {
+    const std::pair<int, Scene> extrasItems[] = {
+        {0, SCENE_GALLERY}, {1, SCENE_MUSIC_ROOM}, {3, SCENE_HIGH_SCORES}};
+    for (const auto& [item, scene] : extrasItems) {
         visits.clear();
         ASSERT_TRUE(visitExtrasItem(run, item));
-        ASSERT_GE(visits.size(), 2u);
-        EXPECT_EQ(visits[0].scene, SCENE_EXTRAS);
-        EXPECT_EQ(visits.back().scene, SCENE_TITLE);
+        const std::vector<SceneVisit> visit = {{SCENE_EXTRAS, 0}, {scene, 0}, {SCENE_TITLE, 0}};
+        EXPECT_EQ(visits, visit) << "extras item " << item;
     }
 
     visits.clear();
@@ -100,6 +104,39 @@ TEST_F(WholeGame, BotPlaysFromStartUpThroughTheEpilogueAndTheRunnerBackToTheTitl
     EXPECT_EQ(visits, runner);
     EXPECT_FALSE(runnerTouched) << "the bot clears the run at its first try";
     EXPECT_EQ(g.musicFlags[13], 1) << "the runner's theme is unlocked";
+}
+
+// Without the switch, a heroine who stands still in the first stage's field is worn down to the
+// game-over screen; continuing plays the stage again from its opening dialogue.
+TEST_F(WholeGame, StandingStillEndsInGameOverAndContinueReopensTheStage) {
+    constexpr int kFieldFrames = 6400;
+    startGame();
+    ASSERT_TRUE(run.playUntil(
+        [](const GameState& state) {
+            return state.scene == SCENE_STAGE && state.playMode == PLAY_FIELD;
+        },
+        20000, "the first stage's field"));
+    ASSERT_EQ(g.chapter, 1);
+
+    hold(0);
+    for (int frame = 0; frame < kFieldFrames && g.gameOverActive == 0; ++frame) runFrames(1);
+    ASSERT_EQ(g.gameOverActive, 1) << "the field wore the heroine down";
+    EXPECT_EQ(g.playMode, PLAY_FIELD);
+    EXPECT_LT(g.hearts, 0);
+    EXPECT_EQ(draws("bg\\gameover.bmp").size(), 1u);
+
+    ASSERT_TRUE(run.playUntil([](const GameState& state) { return state.gameOverActive == 0; }, 100,
+                              "continue"));
+    EXPECT_EQ(g.scene, SCENE_STAGE);
+    EXPECT_EQ(g.chapter, 0) << "the stage's opening dialogue again";
+    EXPECT_EQ(g.playMode, PLAY_DIALOGUE);
+    EXPECT_EQ(g.hearts, 3);
+    EXPECT_EQ(g.score, 0);
+
+    ASSERT_TRUE(run.playUntil([](const GameState& state) { return state.playMode == PLAY_FIELD; },
+                              3000, "the field after the dialogue"));
+    EXPECT_EQ(g.chapter, 1);
+    EXPECT_EQ(g.scene, SCENE_STAGE);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "support/GameBot.h"
 
 #include <array>
+#include <cmath>
 #include <map>
 #include <sstream>
 #include <tuple>
@@ -20,10 +21,42 @@ constexpr KeySet kDown = keyBit(KEY_DOWN);
 constexpr KeySet kLeft = keyBit(KEY_LEFT);
 constexpr KeySet kRight = keyBit(KEY_RIGHT);
 
-constexpr int kHeroineCentreX = 19;
-constexpr int kBossFollowSlack = 6;  // pixels of aim either way that need no step
+constexpr int kHeroineCentreX = 19, kHeroineCentreY = 28;
+constexpr int kFollowSlack = 6;  // pixels either way that need no step
 
 constexpr int kFullyFadedIn = 255;
+
+double heroineCentreX(const GameState& g) {
+    return g.playerX + kHeroineCentreX;
+}
+
+double heroineCentreY(const GameState& g) {
+    return g.playerY + kHeroineCentreY;
+}
+
+// The key that closes a gap of `gap` pixels along one axis; none within the slack.
+KeySet stepAlong(double gap, KeySet less, KeySet more) {
+    if (gap > kFollowSlack) return more;
+    if (gap < -kFollowSlack) return less;
+    return 0;
+}
+
+// The heroine's shots grow with the power-ups she picks up, so the bot goes for them.
+const PowerUp* nearestPowerUp(const GameState& g) {
+    const PowerUp* nearest = nullptr;
+    double nearestDistance = 0;
+    for (const auto& group : g.powerUps) {
+        for (const PowerUp& p : group) {
+            if (!p.active) continue;
+            const double distance = std::hypot(p.x - heroineCentreX(g), p.y - heroineCentreY(g));
+            if (!nearest || distance < nearestDistance) {
+                nearest = &p;
+                nearestDistance = distance;
+            }
+        }
+    }
+    return nearest;
+}
 
 // Toward `wanted` in a vertical menu whose index is `at`; 0 once there.
 KeySet toward(int at, int wanted) {
@@ -119,11 +152,14 @@ KeySet GameBot::extrasKeys(const GameState& g) {
 KeySet GameBot::stageKeys(const GameState& g) const {
     if (g.gameOverActive) return g.gameOverIndex > 0 ? kUp : kConfirm;  // continue
     if (g.playMode == PLAY_DIALOGUE) return kConfirm | kShot;
-    if (g.playMode != PLAY_BOSS) return kShot;
-    const double aim = g.bossX - (g.playerX + kHeroineCentreX);
-    if (aim > kBossFollowSlack) return kShot | kRight;
-    if (aim < -kBossFollowSlack) return kShot | kLeft;
-    return kShot;
+    // Under the boss, at the foot of the field, every shot flies at it.
+    if (g.playMode == PLAY_BOSS) {
+        return kShot | kDown | stepAlong(g.bossX - heroineCentreX(g), kLeft, kRight);
+    }
+    const PowerUp* nearest = nearestPowerUp(g);
+    if (!nearest) return kShot;
+    return kShot | stepAlong(nearest->x - heroineCentreX(g), kLeft, kRight) |
+           stepAlong(nearest->y - heroineCentreY(g), kUp, kDown);
 }
 
 // The back button is the only way out: below the bottom row, right of the page button.
@@ -175,7 +211,7 @@ namespace {
 
 // Generous bounds on each leg: a stuck bot fails well before a test runner's time-out.
 constexpr int kTitleFrames = 600;
-constexpr int kChapterAndStageFrames = 40000;
+constexpr int kChapterAndStageFrames = 60000;
 constexpr int kCreditsFrames = 4000;
 constexpr int kMenuFrames = 1500;
 constexpr int kRunnerFrames = 6000;
