@@ -16,6 +16,7 @@ namespace {
 
 constexpr KeySet kConfirm = keyBit(KEY_SPACE);
 constexpr KeySet kShot = keyBit(KEY_Z);  // also the runner's jump
+constexpr KeySet kBomb = keyBit(KEY_X);
 constexpr KeySet kUp = keyBit(KEY_UP);
 constexpr KeySet kDown = keyBit(KEY_DOWN);
 constexpr KeySet kLeft = keyBit(KEY_LEFT);
@@ -152,9 +153,10 @@ KeySet GameBot::extrasKeys(const GameState& g) {
 KeySet GameBot::stageKeys(const GameState& g) const {
     if (g.gameOverActive) return g.gameOverIndex > 0 ? kUp : kConfirm;  // continue
     if (g.playMode == PLAY_DIALOGUE) return kConfirm | kShot;
-    // Under the boss, at the foot of the field, every shot flies at it.
+    // Under the boss, at the foot of the field, every shot flies at it; talismans go to it too.
     if (g.playMode == PLAY_BOSS) {
-        return kShot | kDown | stepAlong(g.bossX - heroineCentreX(g), kLeft, kRight);
+        const KeySet bomb = g.talismans > 0 && g.bombTimer == 0 ? kBomb : 0;
+        return kShot | kDown | bomb | stepAlong(g.bossX - heroineCentreX(g), kLeft, kRight);
     }
     const PowerUp* nearest = nearestPowerUp(g);
     if (!nearest) return kShot;
