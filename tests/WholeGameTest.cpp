@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "save/SaveFiles.h"
@@ -20,8 +22,23 @@ void PrintTo(const SceneVisit& visit, std::ostream* out) {
     *out << "{scene " << visit.scene << ", storyChapter " << visit.storyChapter << "}";
 }
 
-// The game played through by the bot with the heroine's hits turned off, following the scenes
-// it enters and what each cleared stage recorded.
+// The unlock records as the game holds them and as they were read back from disk.
+struct UnlockRecords {
+    int32_t musicFlags[kMusicFlagCount];
+    int32_t cgFlags[kCgFlagCount];
+    StageRecords stageRecords;
+};
+
+UnlockRecords recordsOf(const GameState& state) {
+    UnlockRecords records{};
+    std::copy(std::begin(state.musicFlags), std::end(state.musicFlags), records.musicFlags);
+    std::copy(std::begin(state.cgFlags), std::end(state.cgFlags), records.cgFlags);
+    records.stageRecords = state.stageRecords;
+    return records;
+}
+
+// The game played by the bot, following the scenes it enters, what each cleared stage recorded
+// and the unlock records when the story first returns to the title.
 class WholeGame : public GameFixture {
   protected:
     WholeGame() {
@@ -33,11 +50,20 @@ class WholeGame : public GameFixture {
             if (lastScene == SCENE_STAGE && state.scene == SCENE_STORY) {
                 bestScoresAtClears.push_back(state.stageRecords.bestScores[clearedStages()]);
             }
+            if (state.scene == SCENE_TITLE && !storyEnded) noteTheStoryEnd(state);
             visits.push_back({state.scene, state.storyChapter});
             lastScene = state.scene;
         }
         runnerTouched |= state.scene == SCENE_RUNNER && state.runnerFailed == 1;
         movies += static_cast<int>(lastFrame().movies.size());
+    }
+
+    void noteTheStoryEnd(const GameState& state) {
+        storyEnded = true;
+        atStoryEnd = recordsOf(state);
+        std::unique_ptr<GameState> reread = makeGameState();
+        readUnlockRecords(*reread);
+        onDiskAtStoryEnd = recordsOf(*reread);
     }
 
     int clearedStages() const { return static_cast<int>(bestScoresAtClears.size()); }
@@ -48,62 +74,69 @@ class WholeGame : public GameFixture {
     std::vector<int32_t> bestScoresAtClears;
     bool runnerTouched = false;
     int movies = 0;
+    bool storyEnded = false;
+    UnlockRecords atStoryEnd{}, onDiskAtStoryEnd{};
 };
 
 TEST_F(WholeGame, BotPlaysFromStartUpThroughTheEpilogueAndTheRunnerBackToTheTitle) {
-    startGame();
-    g.heroineHitsOff = 1;
+    ASSERT_TRUE(playWholeGame(run));
 
-    ASSERT_TRUE(playStoryThrough(run));
-    const std::vector<SceneVisit> story = {
-        {SCENE_STORY, 0}, {SCENE_STAGE, 0},   {SCENE_STORY, 1}, {SCENE_STAGE, 1}, {SCENE_STORY, 2},
-        {SCENE_STAGE, 2}, {SCENE_STORY, 3},   {SCENE_STAGE, 3}, {SCENE_STORY, 4}, {SCENE_STAGE, 4},
-        {SCENE_STORY, 5}, {SCENE_CREDITS, 5}, {SCENE_STORY, 6}, {SCENE_TITLE, 0},
+    const std::vector<SceneVisit> scenes = {
+        // The story: five stages, the credits and the epilogue.
+        {SCENE_STORY, 0},
+        {SCENE_STAGE, 0},
+        {SCENE_STORY, 1},
+        {SCENE_STAGE, 1},
+        {SCENE_STORY, 2},
+        {SCENE_STAGE, 2},
+        {SCENE_STORY, 3},
+        {SCENE_STAGE, 3},
+        {SCENE_STORY, 4},
+        {SCENE_STAGE, 4},
+        {SCENE_STORY, 5},
+        {SCENE_CREDITS, 5},
+        {SCENE_STORY, 6},
+        {SCENE_TITLE, 0},
+        // The extras: the gallery, the music room and the best scores each lead back to the title.
+        {SCENE_EXTRAS, 0},
+        {SCENE_GALLERY, 0},
+        {SCENE_TITLE, 0},
+        {SCENE_EXTRAS, 0},
+        {SCENE_MUSIC_ROOM, 0},
+        {SCENE_TITLE, 0},
+        {SCENE_EXTRAS, 0},
+        {SCENE_HIGH_SCORES, 0},
+        {SCENE_TITLE, 0},
+        // The runner with its prologue and the story after it.
+        {SCENE_EXTRAS, 0},
+        {SCENE_STORY, 7},
+        {SCENE_RUNNER, 7},
+        {SCENE_STORY, 8},
+        {SCENE_TITLE, 0},
     };
-    EXPECT_EQ(visits, story);
+    EXPECT_EQ(visits, scenes);
     EXPECT_EQ(movies, 1) << "the opening movie plays once, in the first chapter";
+
     ASSERT_EQ(clearedStages(), 5);
     for (int stage = 0; stage < 5; ++stage) {
         EXPECT_GE(bestScoresAtClears[stage], 1000) << "stage " << stage + 1 << "'s boss counts";
+        EXPECT_EQ(onDiskAtStoryEnd.stageRecords.bestScores[stage], bestScoresAtClears[stage]);
     }
-    EXPECT_EQ(g.stageRecords.gameCleared, 1);
+    EXPECT_EQ(atStoryEnd.stageRecords.gameCleared, 1);
+    EXPECT_EQ(onDiskAtStoryEnd.stageRecords.gameCleared, 1);
     for (int track = 0; track < kMusicFlagCount; ++track) {
         const bool storyTrack = track != 1 && track != 13;  // the menu's own and the runner's
-        EXPECT_EQ(g.musicFlags[track], storyTrack ? 1 : 0) << "music room row " << track;
+        EXPECT_EQ(atStoryEnd.musicFlags[track], storyTrack ? 1 : 0) << "music room row " << track;
+        EXPECT_EQ(onDiskAtStoryEnd.musicFlags[track], atStoryEnd.musicFlags[track]);
     }
     for (int picture = 0; picture < kCgFlagCount; ++picture) {
-        EXPECT_EQ(g.cgFlags[picture], 1) << "gallery picture " << picture;
-    }
-    {
-        std::unique_ptr<GameState> reread = makeGameState();
-        readUnlockRecords(*reread);
-        EXPECT_EQ(reread->stageRecords.gameCleared, 1) << "the clear is on disk";
-        for (int stage = 0; stage < 5; ++stage) {
-            EXPECT_EQ(reread->stageRecords.bestScores[stage], g.stageRecords.bestScores[stage]);
-        }
-        EXPECT_TRUE(std::equal(std::begin(g.musicFlags), std::end(g.musicFlags),
-                               std::begin(reread->musicFlags)));
-        EXPECT_TRUE(
-            std::equal(std::begin(g.cgFlags), std::end(g.cgFlags), std::begin(reread->cgFlags)));
+        EXPECT_EQ(atStoryEnd.cgFlags[picture], 1) << "gallery picture " << picture;
+        EXPECT_EQ(onDiskAtStoryEnd.cgFlags[picture], 1) << "gallery picture " << picture;
     }
 
-    const std::pair<int, Scene> extrasItems[] = {
-        {0, SCENE_GALLERY}, {1, SCENE_MUSIC_ROOM}, {3, SCENE_HIGH_SCORES}};
-    for (const auto& [item, scene] : extrasItems) {
-        visits.clear();
-        ASSERT_TRUE(visitExtrasItem(run, item));
-        const std::vector<SceneVisit> visit = {{SCENE_EXTRAS, 0}, {scene, 0}, {SCENE_TITLE, 0}};
-        EXPECT_EQ(visits, visit) << "extras item " << item;
-    }
-
-    visits.clear();
-    ASSERT_TRUE(playRunnerThrough(run));
-    const std::vector<SceneVisit> runner = {
-        {SCENE_EXTRAS, 0}, {SCENE_STORY, 7}, {SCENE_RUNNER, 7}, {SCENE_STORY, 8}, {SCENE_TITLE, 0},
-    };
-    EXPECT_EQ(visits, runner);
     EXPECT_FALSE(runnerTouched) << "the bot clears the run at its first try";
     EXPECT_EQ(g.musicFlags[13], 1) << "the runner's theme is unlocked";
+    EXPECT_EQ(g.scene, SCENE_TITLE);
 }
 
 // Without the switch, a heroine who stands still in the first stage's field is worn down to the

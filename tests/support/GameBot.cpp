@@ -229,7 +229,7 @@ bool atTitleMenu(const GameState& g) {
 }  // namespace
 
 ::testing::AssertionResult playStoryThrough(BotRun& run) {
-    run.bot.aims.titleItem = 0;
+    run.bot.aims.titleItem = kTitleNewGame;
     auto result = run.playUntil([](const GameState& g) { return g.scene == SCENE_STORY; },
                                 kTitleFrames, "a new game");
     for (int chapter = 1; result && chapter <= kEpilogue; ++chapter) {
@@ -247,7 +247,7 @@ bool atTitleMenu(const GameState& g) {
 ::testing::AssertionResult visitExtrasItem(BotRun& run, int item) {
     static constexpr Scene kItemScenes[] = {SCENE_GALLERY, SCENE_MUSIC_ROOM, SCENE_STORY,
                                             SCENE_HIGH_SCORES};
-    run.bot.aims = {3, item};
+    run.bot.aims = {kTitleExtras, item};
     const Scene scene = kItemScenes[item];
     auto result = run.playUntil([scene](const GameState& g) { return g.scene == scene; },
                                 kMenuFrames, "extras item " + std::to_string(item));
@@ -257,7 +257,7 @@ bool atTitleMenu(const GameState& g) {
 }
 
 ::testing::AssertionResult playRunnerThrough(BotRun& run) {
-    run.bot.aims = {3, 2};
+    run.bot.aims = {kTitleExtras, kExtrasRunner};
     auto result = run.playUntil(
         [](const GameState& g) {
             return g.scene == SCENE_STORY && g.storyChapter == kRunnerPrologue;
@@ -282,7 +282,11 @@ bool atTitleMenu(const GameState& g) {
     if (startUp(run.g, run.platform) != 0) {
         return ::testing::AssertionFailure() << "the game did not start";
     }
+    run.g.heroineHitsOff = 1;
     auto result = playStoryThrough(run);
+    for (int item : {kExtrasGallery, kExtrasMusicRoom, kExtrasBestScores}) {
+        if (result) result = visitExtrasItem(run, item);
+    }
     return result ? playRunnerThrough(run) : result;
 }
 

@@ -10,10 +10,13 @@
 
 namespace orv::test {
 
+constexpr int kTitleNewGame = 0, kTitleExtras = 3;
+constexpr int kExtrasGallery = 0, kExtrasMusicRoom = 1, kExtrasRunner = 2, kExtrasBestScores = 3;
+
 // Where the bot takes the game when it stands at the title or in the extras menu.
 struct BotAims {
-    int titleItem = 0;   // 0 new game, 3 extras
-    int extrasItem = 2;  // 0 gallery, 1 music room, 2 runner, 3 best scores
+    int titleItem = kTitleNewGame;
+    int extrasItem = kExtrasRunner;
 };
 
 // A small player: looks at the state before each frame and chooses the keys to hold. It pages
@@ -66,7 +69,8 @@ class BotRun {
 // From the title through the extras to the runner's prologue, the runner to its goal, the story
 // after it and back at the title.
 ::testing::AssertionResult playRunnerThrough(BotRun& run);
-// The whole game from start-up: the story through, then the runner through.
+// The whole game from start-up, with the heroine's hits turned off: the story through, a visit
+// to the gallery, the music room and the best scores, then the runner through.
 ::testing::AssertionResult playWholeGame(BotRun& run);
 
 }  // namespace orv::test
