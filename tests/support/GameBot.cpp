@@ -5,6 +5,7 @@
 #include <map>
 #include <sstream>
 #include <tuple>
+#include <type_traits>
 
 #include "runner/RunnerCourse.h"
 #include "runner/RunnerJump.h"
@@ -103,7 +104,8 @@ class RunnerLookahead {
     }
 
     int32_t runnerX_;
-    std::array<std::array<Obstacle, std::size(GameState{}.obstacles)>, kHorizon + 1> course_{};
+    std::array<std::array<Obstacle, std::extent_v<decltype(GameState::obstacles)>>, kHorizon + 1>
+        course_{};
     std::map<std::tuple<int, int32_t, int32_t, int32_t>, bool> known_;
 };
 
