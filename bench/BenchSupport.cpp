@@ -47,8 +47,12 @@ BenchGame::BenchGame(std::unique_ptr<HeadlessPlatform> platform)
 }
 
 double BenchGame::timedFrame() {
+    return timed([&] { runFrame(*state_, *platform_); });
+}
+
+double BenchGame::timed(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
-    runFrame(*state_, *platform_);
+    work();
     const auto end = std::chrono::steady_clock::now();
     return std::chrono::duration<double, std::micro>(end - start).count();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -38,6 +39,8 @@ class BenchGame {
     HeadlessPlatform& platform() { return *platform_; }
     // Runs one iteration of the frame loop and returns its time in microseconds.
     double timedFrame();
+    // The time `work` takes, in microseconds.
+    static double timed(const std::function<void()>& work);
 
   private:
     std::unique_ptr<HeadlessPlatform> platform_;
@@ -70,5 +73,9 @@ struct BenchPart {
     BenchPart(const char* name, void (*run)());
 };
 const std::map<std::string, void (*)()>& benchParts();
+
+// Starts the game on the "headless" or "window" back end and prints the resident memory in
+// kilobytes once everything has loaded; the bench runs this in a fresh process of its own.
+int printResidentAfterLoading(const std::string& backEnd);
 
 }  // namespace orv::bench

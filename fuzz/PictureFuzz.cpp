@@ -26,7 +26,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const DecodedPicture soft = decodeSoftPicture(folder + "/picture.bmp");
     const DecodedPicture keyed = decodeKeyedPicture(folder + "/picture.bmp", Colour{255, 0, 255});
     require(!soft.surface == !keyed.surface, "a picture decodes for drawing and for reading alike");
-    if (keyed.surface) SurfacePtr opaque = opaqueCopy(keyed.surface.get());
 
     HeadlessPlatform headless({folder, 1, 0});
     const ImageHandle image = headless.loadSoftImage("picture.bmp");

@@ -59,10 +59,4 @@ Colour surfacePixel(const SDL_Surface* picture, int x, int y) {
             static_cast<uint8_t>(argb)};
 }
 
-SurfacePtr opaqueCopy(SDL_Surface* keyed) {
-    SurfacePtr copy(SDL_DuplicateSurface(keyed));
-    if (copy) makeOpaque(copy.get());
-    return copy;
-}
-
 }  // namespace orv

@@ -24,6 +24,7 @@ struct SdlOptions {
     std::string screenshotPath;
     int screenshotIteration = -1;
     bool offscreen = false;  // no display needed: offscreen video, dummy audio
+    bool paced = true;       // false: frames as fast as they can be drawn (the bench)
 };
 
 // The real machine: a window through SDL2, pictures on the GPU, text with SDL2_ttf, sound with
@@ -42,6 +43,8 @@ class SdlPlatform : public Platform {
     // The frame drawn so far, read back from the renderer.
     ScreenPixels readScreen() const { return window_.readPixels(); }
     bool soundPlaying(SoundHandle sound) const { return sounds_.playing(sound); }
+    // The renderer's driver ("opengl", "software", ...); empty before initialise().
+    std::string rendererName() const;
 
     void setWindowTitle(const char* title) override;
     void requestWindowMode(int windowed) override;
