@@ -62,6 +62,13 @@ class FrameTimes {
 constexpr int kPlays = 3;
 void keepFastest(std::vector<double>& fastest, const std::vector<double>& times);
 
+// Puts the game at the start of stage `stage`'s field (frame 1).
+void enterStageField(GameState& g, int stage);
+// Puts the game at the start of boss `bossIndex`'s battle (0 first).
+void enterBoss(GameState& g, int bossIndex);
+// Enemy bullets alive in all the enemies' pools.
+int liveEnemyBullets(const GameState& g);
+
 // Keys of a heroine who sweeps left and right across the field while firing.
 KeySet sweepingKeys(int frame);
 

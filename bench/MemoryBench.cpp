@@ -50,9 +50,11 @@ long long pictureBytes() {
     return bytes;
 }
 
-// Resident memory of a fresh bench process that started the game on one back end.
-Resident residentOf(const char* backEnd) {
-    const std::string command = "/proc/" + std::to_string(getpid()) + "/exe --resident " + backEnd;
+// Resident memory of a fresh bench process that started the game on one back end, with the
+// environment settings `environment` ("NAME=value ...").
+Resident residentOf(const char* backEnd, const std::string& environment = "") {
+    const std::string command =
+        environment + " /proc/" + std::to_string(getpid()) + "/exe --resident " + backEnd;
     std::unique_ptr<FILE, int (*)(FILE*)> child(popen(command.c_str(), "r"), pclose);
     Resident kilobytes;
     if (!child || std::fscanf(child.get(), "%ld %ld %ld", &kilobytes.total, &kilobytes.libraries,
@@ -65,11 +67,22 @@ Resident residentOf(const char* backEnd) {
 void memoryAfterLoading() {
     const double pictures = pictureBytes() / 1048576.0;
     std::printf("pictures of the pack at 32 bits a pixel: %.1f MB\n", pictures);
-    for (const char* backEnd : {"headless", "window"}) {
-        const Resident kilobytes = residentOf(backEnd);
+    const struct {
+        const char* label;
+        const char* backEnd;
+        const char* environment;
+    } runs[] = {
+        {"headless", "headless", ""},
+        {"window", "window", ""},
+        // Without the GL driver: how much of the window's memory is the driver's own.
+        {"window, SDL software renderer", "window", "SDL_RENDER_DRIVER=software"},
+    };
+    for (const auto& run : runs) {
+        const Resident kilobytes = residentOf(run.backEnd, run.environment);
         std::printf(
-            "resident after loading, %-8s %6.1f MB (shared libraries %5.1f MB, heap %5.1f MB)\n",
-            backEnd, kilobytes.total / 1024.0, kilobytes.libraries / 1024.0,
+            "resident after loading, %-30s %6.1f MB (shared libraries %5.1f MB, heap "
+            "%5.1f MB)\n",
+            run.label, kilobytes.total / 1024.0, kilobytes.libraries / 1024.0,
             kilobytes.heap / 1024.0);
     }
     std::printf("goal for the window: under %.1f MB (1.3 x pictures + 40 MB)\n",

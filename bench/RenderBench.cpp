@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "BenchSupport.h"
-#include "boss/BossBattle.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "shell/Shell.h"
 
@@ -29,30 +28,16 @@ void playOn(BenchGame& game, int frame) {
 std::unique_ptr<GameState> beforePixelGrid() {
     BenchGame game(Draws::Discarded);
     GameState& g = game.g();
-    g.scene = SCENE_STAGE;
-    g.chapter = 3 * 4 + 2;
-    enterBossBattle(g, 4);
-    g.playMode = PLAY_BOSS;
+    enterBoss(g, 4);
     for (int frame = 0; g.bossTimer < kPixelGridTimer - 1; ++frame) playOn(game, frame);
     return std::make_unique<GameState>(g);
-}
-
-int liveEnemyBullets(const GameState& g) {
-    int count = 0;
-    for (const BulletPool& pool : g.enemyBullets) {
-        for (int k = 0; k < pool.liveEnd; ++k) count += pool.slots[k].active != 0;
-    }
-    return count;
 }
 
 // Plays the field of stage 5 with the sweeping heroine until `stopBefore` (or its end) and
 // returns the frame with the most enemy bullets alive after it.
 int playStageFive(BenchGame& game, int stopBefore) {
     GameState& g = game.g();
-    g.scene = SCENE_STAGE;
-    g.chapter = 3 * 4 + 1;
-    g.playMode = PLAY_FIELD;
-    g.frameCounter = 1;
+    enterStageField(g, 5);
     int busiest = 0, most = -1;
     while (g.playMode == PLAY_FIELD && g.frameCounter < std::min(stopBefore, kLastFieldFrame)) {
         const int frame = g.frameCounter;
