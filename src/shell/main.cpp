@@ -3,7 +3,6 @@
 #include <iostream>
 #include <optional>
 #include <sstream>
-#include <vector>
 
 #include "platform/DataPath.h"
 #include "platform/InputScript.h"
