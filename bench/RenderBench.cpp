@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -8,6 +9,8 @@
 #include "BenchSupport.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "shell/Shell.h"
+#include "shell/StartingPoint.h"
+#include "story/ScenarioText.h"
 
 namespace orv::bench {
 namespace {
@@ -59,16 +62,44 @@ std::unique_ptr<GameState> beforeBusiestStageFive() {
     return std::make_unique<GameState>(game.g());
 }
 
+// The longest page of the opening chapter, typed out whole over the first still while it fades
+// in. The text delay is left out: it is a wait, not drawing.
+std::unique_ptr<GameState> beforeStoryPage() {
+    BenchGame game(Draws::Discarded);
+    GameState& g = game.g();
+    startAtStory(g, game.platform(), 0);
+    int longest = 0;
+    for (int row = 0; row < kStoryRows; ++row) {
+        if (std::strlen(kStoryText[0][row]) > std::strlen(kStoryText[0][longest])) longest = row;
+    }
+    g.storyRow = longest;
+    g.settings.textWaitMs = 0;
+    while (g.pageComplete == 0) game.timedFrame();
+    g.stillStep = 1;
+    g.stillAlpha = 126;
+    return std::make_unique<GameState>(g);
+}
+
+// The title menu, faded in and waiting for a choice.
+std::unique_ptr<GameState> beforeTitleMenu() {
+    BenchGame game(Draws::Discarded);
+    GameState& g = game.g();
+    g.titlePhase = 2;
+    while (g.fadeAlpha < 255) game.timedFrame();
+    return std::make_unique<GameState>(g);
+}
+
 struct Moment {
     const char* name;
     std::function<std::unique_ptr<GameState>()> before;
 };
 
-// The heaviest frames to draw. Still to come here once their scenes are in the game: a full
-// story page over a still that fades in, and the title.
+// The heaviest frames to draw.
 const Moment kMoments[] = {
     {"fifth boss, pixel-grid frame", beforePixelGrid},
     {"stage 5, busiest frame", beforeBusiestStageFive},
+    {"story page over a fading still", beforeStoryPage},
+    {"title menu", beforeTitleMenu},
 };
 
 // Draws each moment's frame through the real renderer off screen, without pacing: the game's
