@@ -1,11 +1,19 @@
+// orvenna_bench [WORD]: runs every part of the bench, or only those whose name holds WORD.
 #include <cstdio>
+#include <string>
+#include <string_view>
 
 #include "BenchSupport.h"
 
-int main() {
+int main(int argc, char** argv) {
+    if (argc == 3 && std::string_view(argv[1]) == "--resident") {
+        return orv::bench::printResidentAfterLoading(argv[2]);
+    }
+    const std::string only = argc > 1 ? argv[1] : "";
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    std::printf("Logic time per frame on the headless back end (%s build)\n", ORVENNA_BENCH_BUILD);
+    std::printf("Frame times and memory of the heaviest scenes (%s build)\n", ORVENNA_BENCH_BUILD);
     for (const auto& [name, run] : orv::bench::benchParts()) {
+        if (name.find(only) == std::string::npos) continue;
         std::printf("\n== %s\n", name.c_str());
         run();
     }

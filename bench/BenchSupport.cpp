@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "boss/BossBattle.h"
 #include "shell/Shell.h"
 
 namespace orv::bench {
@@ -47,8 +48,12 @@ BenchGame::BenchGame(std::unique_ptr<HeadlessPlatform> platform)
 }
 
 double BenchGame::timedFrame() {
+    return timed([&] { runFrame(*state_, *platform_); });
+}
+
+double BenchGame::timed(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
-    runFrame(*state_, *platform_);
+    work();
     const auto end = std::chrono::steady_clock::now();
     return std::chrono::duration<double, std::micro>(end - start).count();
 }
@@ -62,6 +67,28 @@ void FrameTimes::print(const std::string& label) const {
     };
     std::printf("%-52s median %8.1f us  p99 %8.1f us  max %8.1f us  (%zu frames)\n", label.c_str(),
                 at(0.5), at(0.99), sorted.back(), sorted.size());
+}
+
+void enterStageField(GameState& g, int stage) {
+    g.scene = SCENE_STAGE;
+    g.chapter = 3 * (stage - 1) + 1;
+    g.playMode = PLAY_FIELD;
+    g.frameCounter = 1;
+}
+
+void enterBoss(GameState& g, int bossIndex) {
+    g.scene = SCENE_STAGE;
+    g.chapter = 3 * bossIndex + 2;
+    enterBossBattle(g, bossIndex);
+    g.playMode = PLAY_BOSS;
+}
+
+int liveEnemyBullets(const GameState& g) {
+    int count = 0;
+    for (const BulletPool& pool : g.enemyBullets) {
+        for (int k = 0; k < pool.liveEnd; ++k) count += pool.slots[k].active != 0;
+    }
+    return count;
 }
 
 KeySet sweepingKeys(int frame) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -38,6 +39,8 @@ class BenchGame {
     HeadlessPlatform& platform() { return *platform_; }
     // Runs one iteration of the frame loop and returns its time in microseconds.
     double timedFrame();
+    // The time `work` takes, in microseconds.
+    static double timed(const std::function<void()>& work);
 
   private:
     std::unique_ptr<HeadlessPlatform> platform_;
@@ -59,6 +62,13 @@ class FrameTimes {
 constexpr int kPlays = 3;
 void keepFastest(std::vector<double>& fastest, const std::vector<double>& times);
 
+// Puts the game at the start of stage `stage`'s field (frame 1).
+void enterStageField(GameState& g, int stage);
+// Puts the game at the start of boss `bossIndex`'s battle (0 first).
+void enterBoss(GameState& g, int bossIndex);
+// Enemy bullets alive in all the enemies' pools.
+int liveEnemyBullets(const GameState& g);
+
 // Keys of a heroine who sweeps left and right across the field while firing.
 KeySet sweepingKeys(int frame);
 
@@ -70,5 +80,9 @@ struct BenchPart {
     BenchPart(const char* name, void (*run)());
 };
 const std::map<std::string, void (*)()>& benchParts();
+
+// Starts the game on the "headless" or "window" back end and prints the resident memory in
+// kilobytes once everything has loaded; the bench runs this in a fresh process of its own.
+int printResidentAfterLoading(const std::string& backEnd);
 
 }  // namespace orv::bench

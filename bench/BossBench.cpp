@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "BenchSupport.h"
-#include "boss/BossBattle.h"
 
 namespace orv::bench {
 namespace {
@@ -29,10 +28,7 @@ int liveBullets(const GameState& g) {
 Battle fight(int bossIndex, Draws draws, bool everySlot) {
     BenchGame game(draws);
     GameState& g = game.g();
-    g.scene = SCENE_STAGE;
-    g.chapter = 3 * bossIndex + 2;
-    enterBossBattle(g, bossIndex);
-    g.playMode = PLAY_BOSS;
+    enterBoss(g, bossIndex);
     Battle battle;
     for (int frame = 0; frame < kBattleFrames; ++frame) {
         g.hearts = std::max(g.hearts, 3);

@@ -11,21 +11,6 @@ namespace {
 
 constexpr int kLastFieldFrame = 6400;
 
-int liveBullets(const GameState& g) {
-    int count = 0;
-    for (const BulletPool& pool : g.enemyBullets) {
-        for (int k = 0; k < pool.liveEnd; ++k) count += pool.slots[k].active != 0;
-    }
-    return count;
-}
-
-void enterField(GameState& g, int stage) {
-    g.scene = SCENE_STAGE;
-    g.chapter = 3 * (stage - 1) + 1;
-    g.playMode = PLAY_FIELD;
-    g.frameCounter = 1;
-}
-
 // The sweep is hit now and then: hearts are topped up between frames so that the game-over
 // screen never comes.
 void keepHeroineAlive(GameState& g) {
@@ -42,14 +27,14 @@ void widenLiveRanges(GameState& g) {
 std::vector<double> playField(int stage, Draws draws, bool everySlot, int& mostBullets) {
     BenchGame game(draws);
     GameState& g = game.g();
-    enterField(g, stage);
+    enterStageField(g, stage);
     std::vector<double> times;
     while (g.playMode == PLAY_FIELD && g.frameCounter <= kLastFieldFrame) {
         game.platform().setHeldKeys(sweepingKeys(g.frameCounter));
         if (everySlot) widenLiveRanges(g);
         keepHeroineAlive(g);
         times.push_back(game.timedFrame());
-        mostBullets = std::max(mostBullets, liveBullets(g));
+        mostBullets = std::max(mostBullets, liveEnemyBullets(g));
     }
     return times;
 }
@@ -107,7 +92,7 @@ void fullPools() {
     for (Draws draws : {Draws::Recorded, Draws::Discarded}) {
         BenchGame game(draws);
         GameState& g = game.g();
-        enterField(g, 1);
+        enterStageField(g, 1);
         g.frameCounter = 10000;  // past the script: only the bullets move
         FrameTimes times;
         for (int frame = 0; frame < kFrames; ++frame) {

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "BenchSupport.h"
-#include "boss/BossBattle.h"
 
 namespace orv::bench {
 namespace {
@@ -49,10 +48,7 @@ int liveBullets(const GameState& g) {
 Lap playLap(const BattlePlay& play) {
     BenchGame game(makePlatform(play.draws, play.picture));
     GameState& g = game.g();
-    g.scene = SCENE_STAGE;
-    g.chapter = 3 * play.bossIndex + 2;
-    enterBossBattle(g, play.bossIndex);
-    g.playMode = PLAY_BOSS;
+    enterBoss(g, play.bossIndex);
     Lap lap;
     for (int frame = 0; frame < play.frames; ++frame) {
         g.hearts = std::max(g.hearts, 3);  // never the game-over screen

@@ -32,24 +32,6 @@ class ExtrasFixture : public GameFixture {
         runFrames(frames);
     }
 
-    std::vector<DrawCall> drawsOf(DrawCall::Op op) const {
-        std::vector<DrawCall> result;
-        for (const DrawCall& draw : lastFrame().draws) {
-            if (draw.op == op) result.push_back(draw);
-        }
-        return result;
-    }
-
-    int soundCalls(SoundCall::Op op, const std::string& sound) const {
-        int count = 0;
-        for (const SoundCall& call : lastFrame().sounds) {
-            if (call.op == op && call.sound == sound) ++count;
-        }
-        return count;
-    }
-
-    int loops(const std::string& sound) const { return soundCalls(SoundCall::Op::Loop, sound); }
-
     int musicStops() const {
         int count = 0;
         for (const SoundCall& call : lastFrame().sounds) {

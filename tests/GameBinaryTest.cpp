@@ -1,41 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
+#include <algorithm>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
-
-#include "support/GameFixture.h"
+#include "support/GameBinary.h"
 #include "support/JsonReader.h"
 
 namespace orv::test {
 namespace {
-
-// Runs the game binary in a scratch folder; returns its exit status.
-class GameBinary : public ::testing::Test {
-  protected:
-    int run(const std::string& arguments) {
-        const std::string command = "cd '" + folder.path().string() + "' && '" +
-                                    ORVENNA_GAME_BINARY + "' --data '" + ORVENNA_TEST_DATA_DIR +
-                                    "' " + arguments + " > out.txt 2> err.txt";
-        const int status = std::system(command.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-    std::string read(const std::string& name) {
-        std::ifstream in(folder.path() / name, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-
-    void write(const std::string& name, const std::string& text) {
-        std::ofstream(folder.path() / name, std::ios::binary) << text;
-    }
-
-    TempSaveFolder folder;
-};
 
 TEST_F(GameBinary, HeadlessRunDumpsTheStateAndTracesEveryFrame) {
     ASSERT_EQ(run("--headless --frames 300 --dump-state s.json --trace t.json"), 0);
@@ -114,13 +85,15 @@ TEST_F(GameBinary, ARecordedRunReplaysToTheSameState) {
     EXPECT_NE(read("first.json").find("\"power\":"), std::string::npos);
 }
 
-// The window's back end records its own seed; replayed headless, the run ends the same.
+// The window's back end records its own seed; replayed headless, the run ends the same, and
+// every state fingerprint of the recording matches on the way.
 TEST_F(GameBinary, AWindowedRunReplaysHeadless) {
     write("in.txt", "2 space\n5-700 z\n5-300 left\n301-700 right\n");
     ASSERT_EQ(run("--stage 1 --frames 700 --input in.txt --record rec.txt --dump-state window.json "
                   "--screenshot last.png"),
               0);
     const std::string recording = read("rec.txt");
+    EXPECT_NE(recording.find("\nhash 659 "), std::string::npos);
     const std::string firstLine = recording.substr(0, recording.find('\n'));
     const std::string seed = firstLine.substr(firstLine.rfind(' ') + 1);
     ASSERT_EQ(run("--headless --stage 1 --frames 700 --input rec.txt --seed " + seed +

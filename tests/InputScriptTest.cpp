@@ -35,6 +35,11 @@ TEST(InputScript, ABadLineIsAnErrorNamingIt) {
         {"1-q up\n", "input script line 1: bad frame range '1-q'"},
         {"-4 up\n", "input script line 1: bad frame '-4'"},
         {"\n\n7- up\n", "input script line 3: bad frame range '7-'"},
+        {"hash 59\n", "input script line 1: a hash line is 'hash FRAME HEX'"},
+        {"hash x 00ff\n", "input script line 1: bad frame 'x'"},
+        {"1 z\nhash 59 00fg\n", "input script line 2: bad hash '00fg'"},
+        {"hash 59 0123456789abcdef0\n", "input script line 1: bad hash '0123456789abcdef0'"},
+        {"hash 59 1\nhash 59 2\n", "input script: two hashes for frame 59"},
     };
     for (const auto& c : cases) {
         InputScript script;
@@ -60,6 +65,36 @@ TEST(InputScript, ARecordingReadsBackAsTheSameKeys) {
     std::string error;
     ASSERT_TRUE(InputScript::parse(text, script, error)) << error << "\n" << text;
     for (int i = 0; i < static_cast<int>(held.size()); ++i) EXPECT_EQ(script.keysAt(i), held[i]);
+}
+
+TEST(InputScript, HashLinesGiveTheFingerprintAfterTheirFrame) {
+    InputScript script;
+    std::string error;
+    ASSERT_TRUE(
+        InputScript::parse("hash 119 00000000deadbeef\n"
+                           "0-200 z\n"
+                           "hash 59 FFFFFFFFFFFFFFFF  # a checkpoint\n",
+                           script, error))
+        << error;
+    EXPECT_EQ(script.hashAfter(59), 0xffffffffffffffffull);
+    EXPECT_EQ(script.hashAfter(119), 0xdeadbeefull);
+    EXPECT_EQ(script.hashAfter(60), std::nullopt);
+    EXPECT_EQ(script.keysAt(59), keyBit(KEY_Z));
+}
+
+TEST(InputScript, ARecordingKeepsItsHashesAmongTheKeys) {
+    const std::vector<KeySet> held(130, keyBit(KEY_Z));
+    const std::vector<InputScript::Checkpoint> checkpoints = {{59, 0x1234}, {119, ~0ull}};
+    const std::string text = InputScript::format(held, 3, checkpoints);
+    EXPECT_NE(text.find("0-129 z\nhash 59 0000000000001234\nhash 119 ffffffffffffffff\n"),
+              std::string::npos)
+        << text;
+    InputScript script;
+    std::string error;
+    ASSERT_TRUE(InputScript::parse(text, script, error)) << error;
+    for (const auto& checkpoint : checkpoints) {
+        EXPECT_EQ(script.hashAfter(checkpoint.frame), checkpoint.hash);
+    }
 }
 
 }  // namespace

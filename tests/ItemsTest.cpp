@@ -141,7 +141,12 @@ INSTANTIATE_TEST_SUITE_P(Draws, Release,
                          ::testing::Values(ReleaseCase{0, 0, 1, 0, 1}, ReleaseCase{2, 2, 1, 2, 2},
                                            ReleaseCase{2, 1, 0, -2, -1},
                                            ReleaseCase{1, 0, 0, -1, 1},
-                                           ReleaseCase{0, 2, 0, 0, -2}));
+                                           ReleaseCase{0, 2, 0, 0, -2}),
+                         [](const auto& info) {
+                             return "Dx" + std::to_string(info.param.dxDraw) + "Dy" +
+                                    std::to_string(info.param.dyDraw) + "Flip" +
+                                    std::to_string(info.param.flipDraw);
+                         });
 
 TEST_F(Items, PowerUpsFlyAnimateAndLeaveTheArea) {
     enterQuietField();

@@ -64,23 +64,7 @@ class MenuFixture : public GameFixture {
         return result;
     }
 
-    std::vector<DrawCall> texts() const {
-        std::vector<DrawCall> result;
-        for (const DrawCall& draw : lastFrame().draws) {
-            if (draw.op == DrawCall::Op::Text) result.push_back(draw);
-        }
-        return result;
-    }
-
-    int soundCalls(SoundCall::Op op, const std::string& sound) const {
-        int count = 0;
-        for (const SoundCall& call : lastFrame().sounds) {
-            if (call.op == op && call.sound == sound) ++count;
-        }
-        return count;
-    }
-    int plays(const std::string& sound) const { return soundCalls(SoundCall::Op::Play, sound); }
-    int loops(const std::string& sound) const { return soundCalls(SoundCall::Op::Loop, sound); }
+    std::vector<DrawCall> texts() const { return drawsOf(DrawCall::Op::Text); }
 
     // Loops started in the last frame, of any track.
     std::vector<std::string> musicLoops() const {

@@ -55,7 +55,10 @@ TEST_P(SideStreams, FireTogetherEveryThreeFrames) {
 
 INSTANTIATE_TEST_SUITE_P(ByPower, SideStreams,
                          ::testing::Values(StreamCase{9, 0}, StreamCase{10, 2}, StreamCase{29, 2},
-                                           StreamCase{30, 4}));
+                                           StreamCase{30, 4}),
+                         [](const auto& info) {
+                             return "Power" + std::to_string(info.param.power);
+                         });
 
 TEST_F(PlayerShots, SideShotsFanOutFromTheHeroine) {
     enterStage(1);

@@ -70,26 +70,7 @@ class RunnerFixture : public GameFixture {
         EXPECT_EQ(sky[1].x, 800);
     }
 
-    void step(KeySet keys) {
-        hold(keys);
-        runFrames(1);
-    }
-
-    std::vector<DrawCall> draws(const std::string& image) const {
-        std::vector<DrawCall> found;
-        for (const DrawCall& d : lastFrame().draws) {
-            if (d.image == image) found.push_back(d);
-        }
-        return found;
-    }
-
-    std::vector<DrawCall> texts() const {
-        std::vector<DrawCall> found;
-        for (const DrawCall& d : lastFrame().draws) {
-            if (d.op == DrawCall::Op::Text) found.push_back(d);
-        }
-        return found;
-    }
+    std::vector<DrawCall> texts() const { return drawsOf(DrawCall::Op::Text); }
 
     std::vector<DrawCall> filledBoxes() const {
         std::vector<DrawCall> found;
@@ -97,13 +78,6 @@ class RunnerFixture : public GameFixture {
             if (d.op == DrawCall::Op::Box && d.filled) found.push_back(d);
         }
         return found;
-    }
-
-    int plays(const std::string& sound) const {
-        const auto& sounds = lastFrame().sounds;
-        return static_cast<int>(std::count_if(sounds.begin(), sounds.end(), [&](const auto& s) {
-            return s.op == SoundCall::Op::Play && s.sound == sound;
-        }));
     }
 
     int musicStops() const {

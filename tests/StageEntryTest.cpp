@@ -160,7 +160,10 @@ INSTANTIATE_TEST_SUITE_P(FiveStages, StageSteps,
                                            StageMusic{2, "BGM\\sakura_boss.ogg", 11},
                                            StageMusic{3, "BGM\\komorebi_boss.ogg", 9},
                                            StageMusic{4, "BGM\\morinoseirei_boss.ogg", 7},
-                                           StageMusic{5, "BGM\\miraduna_boss.ogg", 2}));
+                                           StageMusic{5, "BGM\\miraduna_boss.ogg", 2}),
+                         [](const auto& info) {
+                             return "Stage" + std::to_string(info.param.stage);
+                         });
 
 struct ClearCase {
     int best, score, expectBest;
@@ -184,7 +187,11 @@ TEST_P(StageClear, BestScoreIsOnlyRaised) {
 
 INSTANTIATE_TEST_SUITE_P(Scores, StageClear,
                          ::testing::Values(ClearCase{500, 300, 500}, ClearCase{300, 500, 500},
-                                           ClearCase{0, 0, 0}));
+                                           ClearCase{0, 0, 0}),
+                         [](const auto& info) {
+                             return "Best" + std::to_string(info.param.best) + "Score" +
+                                    std::to_string(info.param.score);
+                         });
 
 }  // namespace
 }  // namespace orv::test

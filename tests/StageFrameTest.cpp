@@ -36,7 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
         ScoreCase{350, {{573, 0}, {596, 0}, {619, 3}, {642, 5}, {665, 0}}},
         ScoreCase{99999, {{573, 9}, {596, 9}, {619, 9}, {642, 9}, {665, 9}}},
         ScoreCase{100000, {{550, 1}, {573, 0}, {596, 0}, {619, 0}, {642, 0}, {665, 0}}},
-        ScoreCase{123456, {{550, 1}, {573, 2}, {596, 3}, {619, 4}, {642, 5}, {665, 6}}}));
+        ScoreCase{123456, {{550, 1}, {573, 2}, {596, 3}, {619, 4}, {642, 5}, {665, 6}}}),
+    [](const auto& info) { return "Score" + std::to_string(info.param.score); });
 
 class StageFrame : public StageFixture {};
 
@@ -244,7 +245,13 @@ INSTANTIATE_TEST_SUITE_P(
                       RestartCase{2, 5, 4, 0, 5, 4}, RestartCase{3, 2, 6, 3, 3, 5},
                       RestartCase{5, 3, 5, 3, 3, 5}, RestartCase{7, 3, 9, 6, 3, 5},
                       RestartCase{8, 3, 3, 6, 3, 3}, RestartCase{10, 3, 3, 9, 3, 3},
-                      RestartCase{14, 3, 3, 12, 3, 3}, RestartCase{15, 3, 3, 15, 3, 3}));
+                      RestartCase{14, 3, 3, 12, 3, 3}, RestartCase{15, 3, 3, 15, 3, 3}),
+    [](const auto& info) {
+        const RestartCase& c = info.param;
+        auto count = [](int n) { return n < 0 ? "Minus" + std::to_string(-n) : std::to_string(n); };
+        return "Step" + count(c.chapter) + "Hearts" + count(c.hearts) + "Talismans" +
+               count(c.talismans);
+    });
 
 }  // namespace
 }  // namespace orv::test

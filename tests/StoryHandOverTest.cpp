@@ -31,7 +31,7 @@ TEST_P(StoryHandOver, WaitsAtItsGForAdvanceOrSkip) {
     EXPECT_EQ(g.enemies[4].active, 0) << "nothing of an earlier field lingers";
     EXPECT_EQ(g.enemyBullets[4].slots[7].active, 0);
     if (c.scene == SCENE_STORY) {
-        EXPECT_EQ(drawsOf("chara\\charaicon.bmp").size(), 1u) << "the page cursor shows at the g";
+        EXPECT_EQ(draws("chara\\charaicon.bmp").size(), 1u) << "the page cursor shows at the g";
         EXPECT_EQ(g.storyRow, 0) << "the page is never turned past its hand-over";
         EXPECT_EQ(g.pageComplete, 0) << "so the pause does not open on it";
     } else {

@@ -19,7 +19,7 @@ class StoryStill : public TextFixture {
         }
         return {};
     }
-    bool windowShown() const { return !drawsOf("bg\\message.bmp").empty(); }
+    bool windowShown() const { return !draws("bg\\message.bmp").empty(); }
 };
 
 struct StillCase {

@@ -62,7 +62,7 @@ TEST_P(PageCursor, StandsAfterTheLastCharacterOfACompletePage) {
     useRows({kanaRow(c.characters)});
     frames(c.characters + 6);
     EXPECT_EQ(g.pageComplete, 1);
-    const std::vector<DrawCall> cursors = drawsOf("chara\\charaicon.bmp");
+    const std::vector<DrawCall> cursors = draws("chara\\charaicon.bmp");
     ASSERT_EQ(cursors.size(), 1u);
     EXPECT_EQ(cursors[0].x, c.x);
     EXPECT_EQ(cursors[0].y, c.y);
@@ -85,7 +85,7 @@ TEST_F(TextEngine, CursorAnimatesThroughFourFramesTwoFramesEach) {
     const int before = g.frameCounter - 1;
     for (int i = 0; i < 8; ++i) {
         frame();
-        const std::vector<DrawCall> cursors = drawsOf("chara\\charaicon.bmp");
+        const std::vector<DrawCall> cursors = draws("chara\\charaicon.bmp");
         ASSERT_EQ(cursors.size(), 1u);
         EXPECT_EQ(cursors[0].frame, (before + i) % 8 / 2) << "frame " << i;
     }
@@ -259,7 +259,7 @@ TEST_P(WaitMark, StopsTypingUntilAdvanceOrSkip) {
     frames(5);
     EXPECT_EQ(line(0), "あ");
     EXPECT_EQ(g.pageComplete, 0);
-    const std::vector<DrawCall> waiting = drawsOf("chara\\charaicon_b.bmp");
+    const std::vector<DrawCall> waiting = draws("chara\\charaicon_b.bmp");
     ASSERT_EQ(waiting.size(), 1u) << "the waiting cursor shows after the text";
     EXPECT_EQ(waiting[0].x, 43);
     EXPECT_EQ(waiting[0].y, 430);
@@ -302,7 +302,7 @@ TEST_F(TextEngine, PauseOpensOnlyOnACompletePageAndItsFrameStillReadsTheStory) {
     // The rest of the frame is still a story frame over the story's rows.
     EXPECT_EQ(textsDrawn().back(), "あい");
     EXPECT_EQ(lastFrame().waits, std::vector<int>{100});
-    EXPECT_EQ(drawsOf("chara\\charaicon.bmp").size(), 1u);
+    EXPECT_EQ(draws("chara\\charaicon.bmp").size(), 1u);
     EXPECT_EQ(g.pageComplete, 1);
 }
 

@@ -79,14 +79,6 @@ class TextFixture : public GameFixture {
 
     std::string line(int i) const { return cp932ToUtf8(g.messageLines[i]); }
 
-    std::vector<DrawCall> drawsOf(const std::string& image) const {
-        std::vector<DrawCall> result;
-        for (const DrawCall& draw : lastFrame().draws) {
-            if (draw.image == image) result.push_back(draw);
-        }
-        return result;
-    }
-
     std::vector<std::string> textsDrawn() const {
         std::vector<std::string> texts;
         for (const DrawCall& draw : lastFrame().draws) {

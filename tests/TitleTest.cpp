@@ -192,7 +192,8 @@ TEST_F(Title, LoadResumesTheStoryMusicOfTheSlot) {
         {5, "BGM\\komorebi.ogg", true},
         {6, "BGM\\sakura.ogg", true},
         {7, "BGM\\op.ogg", true},
-        {8, nullptr, false},
+        {8, "BGM\\vovu_tema.ogg", true},  // the letter 8 records the runner's theme
+        {9, nullptr, false},
         {-1, nullptr, false},
     };
     openTitleMenu();

@@ -11,6 +11,7 @@
 #include "stage/StageFrame.h"
 #include "state/Music.h"
 #include "state/TextFace.h"
+#include "story/ControlLetters.h"
 #include "story/NewGame.h"
 #include "story/TextPosition.h"
 
@@ -77,14 +78,6 @@ const std::string& noSaveText() {
     return text;
 }
 
-// The story music a load resumes, by the music id of the slot; 0 is silence.
-constexpr int kStoryMusicIds = 8;
-constexpr int kNoTrack = -1;
-constexpr int kStoryMusic[kStoryMusicIds] = {
-    kNoTrack,          BGM_THEME_PIANO, BGM_FADING_MEMORY, BGM_FADING_MEMORY_STRINGS,
-    BGM_FOREST_SPIRIT, BGM_SUNLIGHT,    BGM_SAKURA,        BGM_OPENING,
-};
-
 bool confirmHeld(Platform& platform) {
     return (platform.readPad(INPUT_KEY_PAD1) & BTN_4) != 0;
 }
@@ -138,7 +131,7 @@ void drawNoSaveMessage(GameState& g, Platform& platform) {
 void resumeStoryMusic(const GameState& g, Platform& platform) {
     if (g.musicId < 0 || g.musicId >= kStoryMusicIds) return;
     stopAllMusic(g, platform);
-    if (const int track = kStoryMusic[g.musicId]; track != kNoTrack) {
+    if (const int track = storyMusicTrack(g.musicId); track >= 0) {
         platform.playSound(g.bgmHandles[track], PlayType::Loop);
     }
 }

@@ -1,14 +1,18 @@
 #include "save/SaveFiles.h"
 
 #include <array>
+#include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <span>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 namespace orv {
 namespace {
@@ -81,28 +85,36 @@ bool readInts(const char* name, std::span<int32_t> values) {
 }
 
 // Writes the file whole: into a temporary file beside it, then renamed over it, so the old file
-// stays intact until the new one is complete.
+// stays intact until the new one is complete. Every step is checked: a short write, a failed
+// flush or close (a full disk shows there) and a failed rename end the game with the old file in
+// place and no temporary file left.
 void writeInts(const char* name, std::span<const int32_t> values) {
     const fs::path path = pathOf(name);
     std::error_code error;
     fs::create_directories(saveFolder, error);
     if (error) failWrite(path, error.message());
 
+    // A leftover of an interrupted save is removed, and the temporary file is made afresh ("x"):
+    // never written through a link someone left in its place.
     fs::path temporary = path;
     temporary += ".tmp";
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) failWrite(path, "the file cannot be created");
+    fs::remove(temporary, error);
+    std::FILE* out = std::fopen(temporary.c_str(), "wbx");
+    if (!out) failWrite(path, std::strerror(errno));
+    std::vector<unsigned char> bytes;
     for (int32_t value : values) {
         const auto u = static_cast<uint32_t>(value);
-        const unsigned char b[4] = {
-            static_cast<unsigned char>(u), static_cast<unsigned char>(u >> 8),
-            static_cast<unsigned char>(u >> 16), static_cast<unsigned char>(u >> 24)};
-        out.write(reinterpret_cast<const char*>(b), 4);
+        for (int shift = 0; shift < 32; shift += 8)
+            bytes.push_back(static_cast<unsigned char>(u >> shift));
     }
-    out.close();
-    if (!out) {
+    int problem = 0;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), out) != bytes.size() || std::fflush(out) != 0) {
+        problem = errno;
+    }
+    if (std::fclose(out) != 0 && problem == 0) problem = errno;
+    if (problem != 0) {
         fs::remove(temporary, error);
-        failWrite(path, "the data could not be written");
+        failWrite(path, std::strerror(problem));
     }
     fs::rename(temporary, path, error);
     if (error) {

@@ -1,14 +1,15 @@
 #include <ctime>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
-#include <vector>
 
 #include "platform/DataPath.h"
 #include "platform/InputScript.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "shell/CommandLine.h"
+#include "shell/Replay.h"
 #include "shell/Shell.h"
 #include "shell/StartingPoint.h"
 #include "shell/Trace.h"
@@ -35,8 +36,9 @@ bool writeFile(const std::string& path, const std::string& text) {
 }
 
 // Runs the frame loop on `platform` and writes what the command line asked for afterwards.
+// Returns 3 when the replayed script's state fingerprints show that the run went out of step.
 template <class Backend>
-int play(Backend& platform, const CommandLine& options, uint64_t seed) {
+int play(Backend& platform, const CommandLine& options, uint64_t seed, const InputScript& script) {
     auto state = makeGameState();
     GameState& g = *state;
     if (startUp(g, platform) == -1) return -1;
@@ -52,20 +54,22 @@ int play(Backend& platform, const CommandLine& options, uint64_t seed) {
             return 1;
         }
     }
-    std::vector<KeySet> held;
+    ReplayLog replay(&script);
+    std::optional<Desync> desync;
     int iterations = 0;
-    while (options.frames < 0 || iterations < options.frames) {
+    while (!desync && (options.frames < 0 || iterations < options.frames)) {
         const int scene = g.scene;
         const FrameResult result = runFrame(g, platform);
         if (result == FrameResult::Ended) break;
         // A replay loads before its first frame, so the loading frames are left out.
-        if (result == FrameResult::Played) held.push_back(platform.heldKeys());
+        if (result == FrameResult::Played) desync = replay.afterFrame(g, platform.heldKeys());
         if constexpr (std::is_same_v<Backend, HeadlessPlatform>) {
             if (trace.is_open()) writeTraceLine(iterations, scene, platform.lastFrame(), trace);
         }
         ++iterations;
     }
     platform.shutdown();
+    if (desync) std::cerr << "orvenna: " << options.inputFile << ": " << desync->message() << "\n";
 
     if (!options.dumpStateFile.empty()) {
         std::ofstream dump(options.dumpStateFile, std::ios::binary);
@@ -76,12 +80,11 @@ int play(Backend& platform, const CommandLine& options, uint64_t seed) {
         }
     }
 
-    if (!options.recordFile.empty() &&
-        !writeFile(options.recordFile, InputScript::format(held, seed))) {
+    if (!options.recordFile.empty() && !writeFile(options.recordFile, replay.recording(seed))) {
         std::cerr << "orvenna: cannot write " << options.recordFile << "\n";
         return 1;
     }
-    return 0;
+    return desync ? 3 : 0;
 }
 
 }  // namespace
@@ -116,11 +119,11 @@ int main(int argc, char** argv) {
 
     if (options.headless) {
         HeadlessPlatform platform({dataDir, seed, 0});
-        platform.setInputScript(std::move(script));
-        return play(platform, options, seed);
+        platform.setInputScript(script);
+        return play(platform, options, seed, script);
     }
     const bool screenshot = !options.screenshotFile.empty();
-    SdlPlatform platform({dataDir, seed, std::move(script), options.screenshotFile,
+    SdlPlatform platform({dataDir, seed, script, options.screenshotFile,
                           screenshot ? options.frames - 1 : -1, screenshot});
-    return play(platform, options, seed);
+    return play(platform, options, seed, script);
 }

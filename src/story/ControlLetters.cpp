@@ -108,6 +108,10 @@ void endGame(GameState& g, Platform& platform) {
 
 }  // namespace
 
+int storyMusicTrack(int musicId) {
+    return kMusicLetters[musicId].bgm;
+}
+
 LetterResult actOnControlLetter(char byte, GameState& g, Platform& platform, TextKind kind,
                                 uint32_t pad) {
     if (byte >= '0' && byte <= '8') {

@@ -14,6 +14,11 @@ enum class LetterResult {
     RowMovedOn,  // the letter acted and moved on to the next row
 };
 
+// A save records the music letter that played last (0 to 8) as its music id.
+constexpr int kStoryMusicIds = 9;
+// The track a music id loops, -1 for silence; `musicId` is 0 to 8.
+int storyMusicTrack(int musicId);
+
 // Acts on `byte` when it is one of the scenario's one-byte control letters: music (0-8), still
 // (c), pause (t), opening movie (m), marks (w, s), hand-over (g) and the leaving letters o, y, e.
 // `pad` holds the buttons held this frame.

@@ -42,10 +42,18 @@ std::vector<DrawCall> GameFixture::draws(const std::string& image) const {
     return result;
 }
 
-int GameFixture::plays(const std::string& sound) const {
+std::vector<DrawCall> GameFixture::drawsOf(DrawCall::Op op) const {
+    std::vector<DrawCall> result;
+    for (const DrawCall& draw : lastFrame().draws) {
+        if (draw.op == op) result.push_back(draw);
+    }
+    return result;
+}
+
+int GameFixture::soundCalls(SoundCall::Op op, const std::string& sound) const {
     int count = 0;
     for (const SoundCall& call : lastFrame().sounds) {
-        if (call.sound == sound && call.op == SoundCall::Op::Play) ++count;
+        if (call.sound == sound && call.op == op) ++count;
     }
     return count;
 }

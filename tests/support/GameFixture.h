@@ -46,8 +46,13 @@ class GameFixture : public ::testing::Test {
     }
     // The last frame's draws of one picture, in order.
     std::vector<DrawCall> draws(const std::string& image) const;
-    // How often the last frame started a sound once (not looped).
-    int plays(const std::string& sound) const;
+    // The last frame's draws of one kind (texts, boxes...), in order.
+    std::vector<DrawCall> drawsOf(DrawCall::Op op) const;
+    // How often the last frame asked `op` of a sound.
+    int soundCalls(SoundCall::Op op, const std::string& sound) const;
+    // How often the last frame started a sound once (not looped), and looped.
+    int plays(const std::string& sound) const { return soundCalls(SoundCall::Op::Play, sound); }
+    int loops(const std::string& sound) const { return soundCalls(SoundCall::Op::Loop, sound); }
 
     TempSaveFolder saveFolder;
     HeadlessPlatform platform;

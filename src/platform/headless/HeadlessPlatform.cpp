@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "platform/BmpHeader.h"
 #include "platform/Cp932.h"
 #include "platform/DataPath.h"
 
@@ -13,22 +14,6 @@ namespace orv {
 namespace {
 
 const std::string kNoPath;
-
-// Width and height from a BMP file's header, or false when it cannot be read.
-bool readBmpSize(const std::string& file, int& width, int& height) {
-    std::ifstream in(file, std::ios::binary);
-    unsigned char header[26];
-    if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return false;
-    if (header[0] != 'B' || header[1] != 'M') return false;
-    auto int32At = [&](int offset) {
-        return static_cast<int32_t>(header[offset] | header[offset + 1] << 8 |
-                                    header[offset + 2] << 16 |
-                                    static_cast<uint32_t>(header[offset + 3]) << 24);
-    };
-    width = int32At(18);
-    height = std::abs(int32At(22));
-    return true;
-}
 
 bool fileExists(const std::string& file) {
     return std::ifstream(file, std::ios::binary).good();
@@ -123,19 +108,18 @@ void HeadlessPlatform::setTransparentColour(int r, int g, int b) {
 }
 
 ImageHandle HeadlessPlatform::loadImage(const char* path) {
-    Picture picture(path, keyColour_);
-    if (!readBmpSize(dataFilePath(options_.dataDir, path), picture.width, picture.height)) {
+    const auto size = readBmpSize(dataFilePath(options_.dataDir, path));
+    if (!size) {
         if (async_) ++asyncIssued_;
         return kInvalidHandle;
     }
-    return addPicture(std::move(picture));
+    return addPicture(Picture(path, keyColour_, -1, size->width, size->height));
 }
 
 void HeadlessPlatform::loadDividedImage(const char* path, int count, int, int, int width,
                                         int height, ImageHandle* frames) {
     if (async_) ++asyncIssued_;
-    int sheetWidth = 0, sheetHeight = 0;
-    const bool found = readBmpSize(dataFilePath(options_.dataDir, path), sheetWidth, sheetHeight);
+    const bool found = readBmpSize(dataFilePath(options_.dataDir, path)).has_value();
     for (int frame = 0; frame < count; ++frame) {
         if (!found) {
             frames[frame] = kInvalidHandle;
@@ -147,7 +131,8 @@ void HeadlessPlatform::loadDividedImage(const char* path, int count, int, int, i
 }
 
 ImageHandle HeadlessPlatform::loadSoftImage(const char* path) {
-    SDL_Surface* loaded = SDL_LoadBMP(dataFilePath(options_.dataDir, path).c_str());
+    const std::string file = dataFilePath(options_.dataDir, path);
+    SDL_Surface* loaded = readBmpSize(file) ? SDL_LoadBMP(file.c_str()) : nullptr;
     if (!loaded) {
         if (async_) ++asyncIssued_;
         return kInvalidHandle;

@@ -1,5 +1,7 @@
 #include "platform/sdl/PictureDecode.h"
 
+#include "platform/BmpHeader.h"
+
 namespace orv {
 
 namespace {
@@ -7,6 +9,8 @@ namespace {
 constexpr uint32_t kAlphaMask = 0xff000000u;
 
 SurfacePtr loadArgb(const std::string& file) {
+    // The header is checked first, so a file claiming a giant picture is never allocated for.
+    if (!readBmpSize(file)) return nullptr;
     SurfacePtr loaded(SDL_LoadBMP(file.c_str()));
     if (!loaded) return nullptr;
     return SurfacePtr(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
@@ -53,12 +57,6 @@ Colour surfacePixel(const SDL_Surface* picture, int x, int y) {
     const uint32_t argb = row(picture, y)[x];
     return {static_cast<uint8_t>(argb >> 16), static_cast<uint8_t>(argb >> 8),
             static_cast<uint8_t>(argb)};
-}
-
-SurfacePtr opaqueCopy(SDL_Surface* keyed) {
-    SurfacePtr copy(SDL_DuplicateSurface(keyed));
-    if (copy) makeOpaque(copy.get());
-    return copy;
 }
 
 }  // namespace orv

@@ -22,7 +22,4 @@ DecodedPicture decodeSoftPicture(const std::string& file);
 // Colour of one pixel of a decoded picture; black outside it.
 Colour surfacePixel(const SDL_Surface* picture, int x, int y);
 
-// A copy of a keyed picture with every pixel opaque, so the key colour shows.
-SurfacePtr opaqueCopy(SDL_Surface* keyed);
-
 }  // namespace orv

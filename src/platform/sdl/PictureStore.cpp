@@ -2,9 +2,10 @@
 
 namespace orv {
 
-int PictureStore::addSheet(bool soft) {
+int PictureStore::addSheet(bool soft, std::string file) {
     auto sheet = std::make_unique<Sheet>();
     sheet->soft = soft;
+    sheet->file = std::move(file);
     sheets_.push_back(std::move(sheet));
     return static_cast<int>(sheets_.size()) - 1;
 }
@@ -37,7 +38,6 @@ void PictureStore::complete(int index, DecodedPicture picture) {
     if (!renderer_) return;
     sheet.keyed.reset(SDL_CreateTextureFromSurface(renderer_, picture.surface.get()));
     if (!sheet.keyed) return;
-    if (sheet.hasKeyPixels) sheet.pixels = std::move(picture.surface);
     sheet.ready = true;
 }
 
@@ -69,12 +69,17 @@ std::optional<PictureStore::Source> PictureStore::source(ImageHandle image, bool
     return Source{texture, rect};
 }
 
+// Few sheets with key pixels are ever drawn without transparency, so their opaque variant is
+// made on first use, from the file again: keeping every keyed sheet's pixels in main memory
+// for it would double the memory the pictures take.
 SDL_Texture* PictureStore::opaqueTexture(Sheet& sheet) {
     if (!sheet.hasKeyPixels) return sheet.keyed.get();
-    if (!sheet.opaque && sheet.pixels) {
-        SurfacePtr opaque = opaqueCopy(sheet.pixels.get());
-        if (opaque) sheet.opaque.reset(SDL_CreateTextureFromSurface(renderer_, opaque.get()));
-        if (sheet.opaque) sheet.pixels.reset();
+    if (!sheet.opaque && !sheet.file.empty()) {
+        const DecodedPicture opaque = decodeSoftPicture(sheet.file);
+        if (opaque.surface) {
+            sheet.opaque.reset(SDL_CreateTextureFromSurface(renderer_, opaque.surface.get()));
+        }
+        sheet.file.clear();  // one try: a file gone since start-up is not read every frame
     }
     return sheet.opaque.get();
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/Platform.h"
@@ -20,9 +21,9 @@ class PictureStore {
     };
 
     void attach(SDL_Renderer* renderer) { renderer_ = renderer; }
-    // A sheet awaiting its pixels. Soft sheets stay in main memory for pixel reads and are
-    // never drawn.
-    int addSheet(bool soft);
+    // A sheet awaiting the pixels of `file`. Soft sheets stay in main memory for pixel reads and
+    // are never drawn; the others live only on the GPU once uploaded.
+    int addSheet(bool soft, std::string file);
     ImageHandle addWhole(int sheet);
     ImageHandle addFrame(int sheet, SDL_Rect rect);
     // Gives a sheet its pixels; a null surface marks a failed load. Sheets released meanwhile
@@ -43,8 +44,8 @@ class PictureStore {
         bool ready = false;
         int width = 0, height = 0;
         bool hasKeyPixels = false;
-        // Soft sheets keep their pixels; keyed sheets keep them until the opaque variant is made.
-        SurfacePtr pixels;
+        std::string file;
+        SurfacePtr pixels;  // soft sheets only
         TexturePtr keyed;
         TexturePtr opaque;
     };

@@ -63,6 +63,7 @@ int SdlPlatform::initialise() {
         SDL_Quit();
         return -1;
     }
+    window_.setPaced(options_.paced);
     canvas_.attach(window_.renderer());
     pictures_.attach(window_.renderer());
     if (!text_.open(window_.renderer())) {
@@ -73,6 +74,12 @@ int SdlPlatform::initialise() {
     closed_ = false;
     initialised_ = true;
     return 0;
+}
+
+std::string SdlPlatform::rendererName() const {
+    SDL_RendererInfo info{};
+    if (!window_.renderer() || SDL_GetRendererInfo(window_.renderer(), &info) != 0) return {};
+    return info.name;
 }
 
 void SdlPlatform::shutdown() {
@@ -172,9 +179,10 @@ void SdlPlatform::setTransparentColour(int r, int g, int b) {
 }
 
 int SdlPlatform::addPictureSheet(const char* path, bool soft) {
-    const int sheet = pictures_.addSheet(soft);
-    load({soft ? LoadJob::Kind::SoftPicture : LoadJob::Kind::KeyedPicture, sheet,
-          dataFilePath(options_.dataDir, path), keyColour_});
+    const std::string file = dataFilePath(options_.dataDir, path);
+    const int sheet = pictures_.addSheet(soft, file);
+    load(
+        {soft ? LoadJob::Kind::SoftPicture : LoadJob::Kind::KeyedPicture, sheet, file, keyColour_});
     return sheet;
 }
 

@@ -25,6 +25,7 @@ struct SdlOptions {
     std::string screenshotPath;
     int screenshotIteration = -1;
     bool offscreen = false;  // no display needed: offscreen video, dummy audio
+    bool paced = true;       // false: frames as fast as they can be drawn (the bench)
 };
 
 // The real machine: a window through SDL2, pictures on the GPU, text with SDL2_ttf, sound with
@@ -45,6 +46,8 @@ class SdlPlatform : public Platform {
     bool soundPlaying(SoundHandle sound) const { return sounds_.playing(sound); }
     // How the last movie played ended.
     MovieOutcome lastMovie() const { return lastMovie_; }
+    // The renderer's driver ("opengl", "software", ...); empty before initialise().
+    std::string rendererName() const;
 
     void setWindowTitle(const char* title) override;
     void requestWindowMode(int windowed) override;

@@ -96,7 +96,7 @@ void SdlWindow::handle(const SDL_Event& event) {
 void SdlWindow::present() {
     if (!renderer_) return;
     SDL_RenderPresent(renderer_);
-    pacer_.frameShown(vsync_);
+    if (paced_) pacer_.frameShown(vsync_);
 }
 
 ScreenPixels SdlWindow::readPixels() const {

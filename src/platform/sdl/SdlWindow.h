@@ -33,8 +33,10 @@ class SdlWindow {
     bool open(bool offscreen);
     void close();
     void handle(const SDL_Event& event);
-    // Shows the frame, then waits so frames come at the requested rate.
+    // Shows the frame, then waits so frames come at the requested rate (unless unpaced).
     void present();
+    // Without pacing, present() returns as soon as the frame is shown: for measuring.
+    void setPaced(bool paced) { paced_ = paced; }
 
     SDL_Renderer* renderer() const { return renderer_; }
     SDL_Window* window() const { return window_; }
@@ -54,6 +56,7 @@ class SdlWindow {
     bool fullScreen_ = false;
     bool offscreen_ = false;
     bool vsync_ = false;
+    bool paced_ = true;
     FramePacer pacer_;
 };
 

@@ -1,0 +1,39 @@
+#include "shell/Replay.h"
+
+#include <cstdio>
+
+#include "state/StateHash.h"
+
+namespace orv {
+
+std::string Desync::message() const {
+    char text[160];
+    std::snprintf(text, sizeof text,
+                  "the replay went out of step at frame %d (recorded state %016llx, replayed "
+                  "state %016llx)",
+                  frame, static_cast<unsigned long long>(recorded),
+                  static_cast<unsigned long long>(replayed));
+    return text;
+}
+
+std::optional<Desync> ReplayLog::afterFrame(const GameState& g, KeySet held) {
+    const int frame = static_cast<int>(held_.size());
+    held_.push_back(held);
+    const bool recorded = replay_ && replay_->hashAfter(frame).has_value();
+    const bool checkpoint = (frame + 1) % kReplayHashInterval == 0;
+    if (!checkpoint && !recorded) return std::nullopt;
+
+    const uint64_t hash = stateHash(g);
+    if (checkpoint) checkpoints_.push_back({frame, hash});
+    if (recorded) {
+        const uint64_t expected = *replay_->hashAfter(frame);
+        if (expected != hash) return Desync{frame, expected, hash};
+    }
+    return std::nullopt;
+}
+
+std::string ReplayLog::recording(uint64_t seed) const {
+    return InputScript::format(held_, seed, checkpoints_);
+}
+
+}  // namespace orv
