@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "save/SaveFiles.h"
+#include "shell/Replay.h"
+#include "shell/Shell.h"
 #include "support/GameBot.h"
 #include "support/GameFixture.h"
 
@@ -137,6 +139,34 @@ TEST_F(WholeGame, BotPlaysFromStartUpThroughTheEpilogueAndTheRunnerBackToTheTitl
     EXPECT_FALSE(runnerTouched) << "the bot clears the run at its first try";
     EXPECT_EQ(g.musicFlags[13], 1) << "the runner's theme is unlocked";
     EXPECT_EQ(g.scene, SCENE_TITLE);
+}
+
+// The whole game recorded as a player's replay (the keys of every frame and the state's
+// fingerprints), then replayed from the same empty save folder: every fingerprint matches.
+TEST_F(WholeGame, ItsRecordingReplaysWithEveryFingerprintMatching) {
+    ReplayLog recorder;
+    run.onFrame = [&](const GameState& state) {
+        ASSERT_EQ(recorder.afterFrame(state, platform.heldKeys()), std::nullopt);
+    };
+    ASSERT_TRUE(playWholeGame(run));
+    InputScript recording;
+    std::string error;
+    ASSERT_TRUE(InputScript::parse(recorder.recording(1), recording, error)) << error;
+
+    TempSaveFolder emptySaves;
+    HeadlessPlatform replayPlatform(testOptions());
+    replayPlatform.setInputScript(recording);
+    auto replayed = makeGameState();
+    ASSERT_EQ(startUp(*replayed, replayPlatform), 0);
+    replayed->heroineHitsOff = 1;
+    ReplayLog checker(&recording);
+    for (int frame = 0; frame < run.framesPlayed; ++frame) {
+        ASSERT_EQ(runFrame(*replayed, replayPlatform), FrameResult::Played);
+        const auto desync = checker.afterFrame(*replayed, replayPlatform.heldKeys());
+        ASSERT_EQ(desync, std::nullopt) << desync->message();
+    }
+    EXPECT_EQ(replayed->scene, SCENE_TITLE);
+    EXPECT_EQ(replayed->storyChapter, g.storyChapter);
 }
 
 // Without the switch, a heroine who stands still in the first stage's field is worn down to the
