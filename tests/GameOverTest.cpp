@@ -190,27 +190,6 @@ struct ChoiceCase {
 class GameOverChoice : public StageFixture, public ::testing::WithParamInterface<ChoiceCase> {
   protected:
     std::filesystem::path file(const char* name) const { return saveFolder.path() / name; }
-
-    std::vector<int32_t> readInts(const char* name) const {
-        std::ifstream in(file(name), std::ios::binary);
-        std::vector<int32_t> values;
-        unsigned char b[4];
-        while (in.read(reinterpret_cast<char*>(b), 4)) {
-            values.push_back(static_cast<int32_t>(b[0] | b[1] << 8 | b[2] << 16 |
-                                                  static_cast<uint32_t>(b[3]) << 24));
-        }
-        return values;
-    }
-
-    void writeInts(const char* name, const std::vector<int32_t>& values) const {
-        std::ofstream out(file(name), std::ios::binary);
-        for (int32_t v : values) {
-            const unsigned char b[4] = {
-                static_cast<unsigned char>(v), static_cast<unsigned char>(v >> 8),
-                static_cast<unsigned char>(v >> 16), static_cast<unsigned char>(v >> 24)};
-            out.write(reinterpret_cast<const char*>(b), 4);
-        }
-    }
 };
 
 // Lost in the second stage's boss battle, with unlocks gained on the way and an older save.

@@ -90,24 +90,6 @@ class MenuFixture : public GameFixture {
         return saveFolder.path() / name;
     }
 
-    void writeInts(const std::string& name, const std::vector<int32_t>& values) {
-        std::ofstream out(savePath(name), std::ios::binary);
-        for (int32_t value : values) {
-            for (int byte = 0; byte < 4; ++byte) out.put(static_cast<char>(value >> (8 * byte)));
-        }
-    }
-
-    std::vector<int32_t> readInts(const std::string& name) const {
-        std::ifstream in(savePath(name), std::ios::binary);
-        std::vector<int32_t> values;
-        unsigned char b[4];
-        while (in.read(reinterpret_cast<char*>(b), 4)) {
-            values.push_back(static_cast<int32_t>(b[0] | b[1] << 8 | b[2] << 16 |
-                                                  static_cast<uint32_t>(b[3]) << 24));
-        }
-        return values;
-    }
-
     bool saved(const std::string& name) const { return std::filesystem::exists(savePath(name)); }
 };
 

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <fstream>
 
 #include "save/SaveFiles.h"
 #include "shell/Shell.h"
@@ -56,6 +57,24 @@ int GameFixture::soundCalls(SoundCall::Op op, const std::string& sound) const {
         if (call.sound == sound && call.op == op) ++count;
     }
     return count;
+}
+
+std::vector<int32_t> GameFixture::readInts(const std::string& name) const {
+    std::ifstream in(saveFolder.path() / name, std::ios::binary);
+    std::vector<int32_t> values;
+    unsigned char b[4];
+    while (in.read(reinterpret_cast<char*>(b), 4)) {
+        values.push_back(static_cast<int32_t>(b[0] | b[1] << 8 | b[2] << 16 |
+                                              static_cast<uint32_t>(b[3]) << 24));
+    }
+    return values;
+}
+
+void GameFixture::writeInts(const std::string& name, const std::vector<int32_t>& values) const {
+    std::ofstream out(saveFolder.path() / name, std::ios::binary);
+    for (int32_t value : values) {
+        for (int byte = 0; byte < 4; ++byte) out.put(static_cast<char>(value >> (8 * byte)));
+    }
 }
 
 void GameFixture::runFrames(int n) {

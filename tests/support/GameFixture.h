@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -53,6 +54,10 @@ class GameFixture : public ::testing::Test {
     // How often the last frame started a sound once (not looped), and looped.
     int plays(const std::string& sound) const { return soundCalls(SoundCall::Op::Play, sound); }
     int loops(const std::string& sound) const { return soundCalls(SoundCall::Op::Loop, sound); }
+
+    // A file of the save folder as little-endian 32-bit integers, as the game keeps its saves.
+    std::vector<int32_t> readInts(const std::string& name) const;
+    void writeInts(const std::string& name, const std::vector<int32_t>& values) const;
 
     TempSaveFolder saveFolder;
     HeadlessPlatform platform;
