@@ -63,6 +63,7 @@ void MovieSound::feed(void* self, Uint8* stream, int length) {
     // The mixer has filled `stream` with silence already.
     const size_t count =
         std::min(static_cast<size_t>(std::max(length, 0)), sound.queued_.size() - sound.taken_);
+    if (count == 0) return;  // nothing decoded yet: the queue may not even hold a buffer
     std::memcpy(stream, sound.queued_.data() + sound.taken_, count);
     sound.taken_ += count;
 }
