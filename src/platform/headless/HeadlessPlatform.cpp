@@ -8,6 +8,7 @@
 #include "platform/BmpHeader.h"
 #include "platform/Cp932.h"
 #include "platform/DataPath.h"
+#include "platform/sdl/PictureDecode.h"
 
 namespace orv {
 
@@ -131,27 +132,18 @@ void HeadlessPlatform::loadDividedImage(const char* path, int count, int, int, i
 }
 
 ImageHandle HeadlessPlatform::loadSoftImage(const char* path) {
-    const std::string file = dataFilePath(options_.dataDir, path);
-    SDL_Surface* loaded = readBmpSize(file) ? SDL_LoadBMP(file.c_str()) : nullptr;
-    if (!loaded) {
+    // Decoded as the window's back end decodes it, so both read the same colours.
+    const DecodedPicture decoded = decodeSoftPicture(dataFilePath(options_.dataDir, path));
+    if (!decoded.surface) {
         if (async_) ++asyncIssued_;
         return kInvalidHandle;
     }
-    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgb) {
-        if (async_) ++asyncIssued_;
-        return kInvalidHandle;
+    const SDL_Surface* surface = decoded.surface.get();
+    Picture picture(path, keyColour_, -1, surface->w, surface->h);
+    picture.pixels.reserve(static_cast<size_t>(surface->w) * surface->h);
+    for (int y = 0; y < surface->h; ++y) {
+        for (int x = 0; x < surface->w; ++x) picture.pixels.push_back(surfacePixel(surface, x, y));
     }
-    Picture picture(path, keyColour_, -1, rgb->w, rgb->h);
-    picture.pixels.reserve(static_cast<size_t>(rgb->w) * rgb->h);
-    for (int y = 0; y < rgb->h; ++y) {
-        const auto* row = static_cast<const uint8_t*>(rgb->pixels) + y * rgb->pitch;
-        for (int x = 0; x < rgb->w; ++x) {
-            picture.pixels.push_back(Colour{row[3 * x], row[3 * x + 1], row[3 * x + 2]});
-        }
-    }
-    SDL_FreeSurface(rgb);
     return addPicture(std::move(picture));
 }
 
