@@ -12,7 +12,7 @@ struct BgrImage {
     std::vector<uint8_t> bgr;
 };
 
-// Writes an uncompressed 24-bit Windows bitmap. False if the file cannot be written.
+// Writes an uncompressed 24-bit Windows bitmap through SDL. False if the file cannot be written.
 bool writeBmp(const std::string& path, const BgrImage& image);
 
 }  // namespace orv::gen

@@ -111,7 +111,7 @@ void paintBulletPicture(Canvas& c, int) {
     };
     for (int y = 0; y < c.height(); ++y)
         for (int x = 0; x < c.width(); ++x)
-            if (inside(x, y, 19) && !inside(x, y, 16.5f)) c.at(x, y) = {1, 0, 0, 1};
+            if (inside(x, y, 19) && !inside(x, y, 16.5f)) c.set(x, y, {1, 0, 0, 1});
 }
 
 void paintStreak(Canvas& c, int) {

@@ -1,8 +1,21 @@
 #include "Canvas.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace orv::gen {
+
+namespace {
+
+float unit(uint32_t v, int shift) {
+    return ((v >> shift) & 0xFF) / 255.0f;
+}
+
+uint32_t byte(float v, int shift) {
+    return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)) << shift;
+}
+
+}  // namespace
 
 Rgb mix(Rgb a, Rgb b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
@@ -13,49 +26,91 @@ Rgb scaled(Rgb c, float k) {
 }
 
 Canvas::Canvas(int width, int height)
-    : width_(width), height_(height), pixels_(static_cast<size_t>(width) * height) {}
+    : width_(width),
+      height_(height),
+      surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height),
+               cairo_surface_destroy),
+      cr_(cairo_create(surface_.get()), cairo_destroy) {}
+
+Canvas::Canvas(const Canvas& other) : Canvas(other.width_, other.height_) {
+    cairo_t* g = cr();
+    cairo_save(g);
+    cairo_set_operator(g, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(g, other.surface(), 0, 0);
+    cairo_paint(g);
+    cairo_restore(g);
+}
+
+Canvas& Canvas::operator=(const Canvas& other) {
+    if (this != &other) *this = Canvas(other);
+    return *this;
+}
+
+uint32_t* Canvas::row(int y) const {
+    cairo_surface_flush(surface_.get());
+    unsigned char* data = cairo_image_surface_get_data(surface_.get());
+    return reinterpret_cast<uint32_t*>(data + y * cairo_image_surface_get_stride(surface_.get()));
+}
+
+Pixel Canvas::at(int x, int y) const {
+    const uint32_t v = row(y)[x];
+    return {unit(v, 16), unit(v, 8), unit(v, 0), unit(v, 24)};
+}
+
+void Canvas::set(int x, int y, Pixel p) {
+    const float a = std::clamp(p.a, 0.0f, 1.0f);
+    row(y)[x] = byte(a, 24) | byte(std::min(p.r, a), 16) | byte(std::min(p.g, a), 8) |
+                byte(std::min(p.b, a), 0);
+    cairo_surface_mark_dirty_rectangle(surface_.get(), x, y, 1, 1);
+}
 
 void Canvas::blend(int x, int y, Rgb c, float coverage) {
     if (!contains(x, y) || coverage <= 0) return;
     coverage = std::min(coverage, 1.0f);
-    Pixel& p = at(x, y);
+    const Pixel p = at(x, y);
     const float keep = 1 - coverage;
-    p.r = c.r * coverage + p.r * keep;
-    p.g = c.g * coverage + p.g * keep;
-    p.b = c.b * coverage + p.b * keep;
-    p.a = coverage + p.a * keep;
+    set(x, y,
+        {c.r * coverage + p.r * keep, c.g * coverage + p.g * keep, c.b * coverage + p.b * keep,
+         coverage + p.a * keep});
 }
 
 void Canvas::addLight(int x, int y, Rgb c, float amount) {
     if (!contains(x, y) || amount <= 0) return;
-    Pixel& p = at(x, y);
+    Pixel p = at(x, y);
     p.r = std::min(1.0f, p.r + c.r * amount);
     p.g = std::min(1.0f, p.g + c.g * amount);
     p.b = std::min(1.0f, p.b + c.b * amount);
     p.a = std::min(1.0f, p.a + std::max({c.r, c.g, c.b}) * amount);
     p.a = std::max({p.a, p.r, p.g, p.b});
+    set(x, y, p);
 }
 
 void Canvas::clear(Rgb c) {
-    std::fill(pixels_.begin(), pixels_.end(), Pixel{c.r, c.g, c.b, 1});
+    cairo_t* g = cr();
+    cairo_save(g);
+    cairo_set_operator(g, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_rgb(g, c.r, c.g, c.b);
+    cairo_paint(g);
+    cairo_restore(g);
 }
 
 void Canvas::paste(const Canvas& src, int dx, int dy) {
-    for (int y = 0; y < src.height(); ++y) {
-        for (int x = 0; x < src.width(); ++x) {
-            if (!contains(dx + x, dy + y)) continue;
-            const Pixel& s = src.at(x, y);
-            Pixel& d = at(dx + x, dy + y);
-            const float keep = 1 - s.a;
-            d = {s.r + d.r * keep, s.g + d.g * keep, s.b + d.b * keep, s.a + d.a * keep};
-        }
-    }
+    cairo_t* g = cr();
+    cairo_save(g);
+    cairo_set_source_surface(g, src.surface(), dx, dy);
+    cairo_paint(g);
+    cairo_restore(g);
 }
 
 Canvas Canvas::mirrored() const {
     Canvas out(width_, height_);
-    for (int y = 0; y < height_; ++y)
-        for (int x = 0; x < width_; ++x) out.at(width_ - 1 - x, y) = at(x, y);
+    cairo_t* g = out.cr();
+    cairo_save(g);
+    cairo_translate(g, width_, 0);
+    cairo_scale(g, -1, 1);
+    cairo_set_source_surface(g, surface(), 0, 0);
+    cairo_paint(g);
+    cairo_restore(g);
     return out;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
-#include <vector>
+#include <cairo.h>
+
+#include <memory>
 
 namespace orv::gen {
 
@@ -15,22 +17,33 @@ constexpr Rgb rgb(int r, int g, int b) {
 Rgb mix(Rgb a, Rgb b, float t);
 Rgb scaled(Rgb c, float k);
 
-// One pixel with premultiplied colour and coverage.
+// One pixel with premultiplied colour and coverage, channels 0..1.
 struct Pixel {
     float r = 0, g = 0, b = 0, a = 0;
 };
 
-// A picture being painted: premultiplied RGBA floats, transparent at first.
+// A picture being painted: a Cairo image surface (premultiplied 8-bit ARGB), transparent at
+// first. Paint with Cairo through `cr()`; pixels can also be read and written one by one for
+// textures that are worked out per pixel.
 class Canvas {
   public:
     Canvas(int width, int height);
+    Canvas(const Canvas& other);
+    Canvas& operator=(const Canvas& other);
+    Canvas(Canvas&&) = default;
+    Canvas& operator=(Canvas&&) = default;
 
     int width() const { return width_; }
     int height() const { return height_; }
-    const Pixel& at(int x, int y) const { return pixels_[index(x, y)]; }
-    Pixel& at(int x, int y) { return pixels_[index(x, y)]; }
     bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
 
+    // The drawing context. Its state (source, transform, clip) persists between calls, so
+    // painters that change it wrap their work in cairo_save / cairo_restore.
+    cairo_t* cr() const { return cr_.get(); }
+    cairo_surface_t* surface() const { return surface_.get(); }
+
+    Pixel at(int x, int y) const;
+    void set(int x, int y, Pixel p);
     // Paints colour c over the pixel with the given coverage 0..1.
     void blend(int x, int y, Rgb c, float coverage);
     // Adds light: brightens without covering.
@@ -42,10 +55,11 @@ class Canvas {
     Canvas mirrored() const;
 
   private:
-    int index(int x, int y) const { return y * width_ + x; }
+    uint32_t* row(int y) const;
 
     int width_, height_;
-    std::vector<Pixel> pixels_;
+    std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface_;
+    std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr_;
 };
 
 }  // namespace orv::gen

@@ -125,10 +125,7 @@ void paintSealCard(Canvas& c, int, int card) {
               6),
          kShrineRed);
     fill(c, circle(m + half * 0.55f, m + half * 0.55f, half * 0.2f), kShrineRed, 0.85f);
-    if (Lettering::shared().available())
-        label(c, words[card], m, m - 105, {190, kInk, Align::Centre});
-    else
-        fill(c, ring(m, m, half * 0.5f, 14), kInk);
+    label(c, words[card], m, m - 105, {190, kInk, Align::Centre});
 }
 
 void paintRope(Canvas& c, int) {

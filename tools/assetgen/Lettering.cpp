@@ -1,104 +1,76 @@
 #include "Lettering.h"
 
-#include <SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
+#include <pango/pangocairo.h>
 
-#include <map>
-#include <mutex>
-#include <vector>
+#include <memory>
 
 namespace orv::gen {
 
 namespace {
 
-// Asks fontconfig for a face that covers Japanese, and checks that it really has kana and kanji.
-std::string findJapaneseFont() {
-    std::string found;
-    if (!FcInit()) return found;
-    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(":lang=ja"));
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-    FcChar8* file = nullptr;
-    FcCharSet* chars = nullptr;
-    if (match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch &&
-        FcPatternGetCharSet(match, FC_CHARSET, 0, &chars) == FcResultMatch &&
-        FcCharSetHasChar(chars, 0x3042) && FcCharSetHasChar(chars, 0x8A2D)) {
-        found = reinterpret_cast<const char*>(file);
-    }
-    if (match) FcPatternDestroy(match);
-    FcPatternDestroy(pattern);
-    return found;
+// The game's own text face; fontconfig finds it by its Japanese coverage.
+constexpr const char* kFace = "IPAexMincho, IPAMincho, Noto Serif CJK JP, serif";
+
+using Layout = std::unique_ptr<PangoLayout, decltype(&g_object_unref)>;
+
+Layout makeLayout(cairo_t* cr, const std::string& text, const TextStyle& style) {
+    Layout layout(pango_cairo_create_layout(cr), g_object_unref);
+    PangoFontDescription* font = pango_font_description_from_string(kFace);
+    pango_font_description_set_absolute_size(font, style.size * PANGO_SCALE);
+    pango_font_description_set_weight(font, style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_layout_set_font_description(layout.get(), font);
+    pango_font_description_free(font);
+    PangoLanguage* japanese = pango_language_from_string("ja");
+    PangoContext* context = pango_layout_get_context(layout.get());
+    pango_context_set_language(context, japanese);
+    // Unhinted outlines: the same shapes at every position, so pictures match on every run.
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+    pango_cairo_context_set_font_options(context, options);
+    cairo_font_options_destroy(options);
+    pango_layout_context_changed(layout.get());
+    pango_layout_set_text(layout.get(), text.c_str(), -1);
+    return layout;
 }
 
-std::mutex fontMutex;
-
-// Coverage of rendered text, row by row.
-struct Glyphs {
-    int width = 0, height = 0;
-    std::vector<float> cover;
-};
-
-Glyphs render(const std::string& path, const std::string& text, int size) {
-    static std::map<int, TTF_Font*> fonts;
-    std::lock_guard lock(fontMutex);
-    TTF_Font*& font = fonts[size];
-    if (!font) font = TTF_OpenFont(path.c_str(), size);
-    Glyphs out;
-    if (!font || text.empty()) return out;
-    SDL_Surface* raw = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
-    if (!raw) return out;
-    SDL_Surface* surface = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(raw);
-    if (!surface) return out;
-    out.width = surface->w;
-    out.height = surface->h;
-    out.cover.resize(static_cast<size_t>(out.width) * out.height);
-    for (int y = 0; y < out.height; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(
-            static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
-        for (int x = 0; x < out.width; ++x) out.cover[y * out.width + x] = (row[x] >> 24) / 255.0f;
-    }
-    SDL_FreeSurface(surface);
-    return out;
-}
-
-void stamp(Canvas& canvas, const Glyphs& g, int left, int top, Rgb colour) {
-    for (int y = 0; y < g.height; ++y)
-        for (int x = 0; x < g.width; ++x)
-            canvas.blend(left + x, top + y, colour, g.cover[y * g.width + x]);
+TextExtent extentOf(PangoLayout* layout) {
+    PangoRectangle logical;
+    pango_layout_get_extents(layout, nullptr, &logical);
+    return {static_cast<double>(logical.width) / PANGO_SCALE,
+            static_cast<double>(logical.height) / PANGO_SCALE};
 }
 
 }  // namespace
 
-Lettering& Lettering::shared() {
-    static Lettering instance;
-    return instance;
+TextExtent measureLabel(const std::string& text, const TextStyle& style) {
+    std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
+        cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1), cairo_surface_destroy);
+    std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr(cairo_create(surface.get()),
+                                                          cairo_destroy);
+    return extentOf(makeLayout(cr.get(), text, style).get());
 }
 
-Lettering::Lettering() {
-    if (TTF_Init() != 0) return;
-    fontPath_ = findJapaneseFont();
-}
-
-void Lettering::draw(Canvas& canvas, const std::string& text, float x, float y,
-                     const TextStyle& style) {
-    if (!available()) return;
-    const Glyphs g = render(fontPath_, text, style.size);
-    int left = static_cast<int>(x);
-    if (style.align == Align::Centre) left -= g.width / 2;
-    if (style.align == Align::Right) left -= g.width;
-    const int top = static_cast<int>(y);
-    for (int dy = -style.rim; dy <= style.rim; ++dy)
-        for (int dx = -style.rim; dx <= style.rim; ++dx)
-            if ((dx || dy) && dx * dx + dy * dy <= style.rim * style.rim + 1)
-                stamp(canvas, g, left + dx, top + dy, style.rimColour);
-    stamp(canvas, g, left, top, style.colour);
-}
-
-void label(Canvas& canvas, const std::string& text, float x, float y, const TextStyle& style) {
-    Lettering::shared().draw(canvas, text, x, y, style);
+void label(Canvas& canvas, const std::string& text, double x, double y, const TextStyle& style) {
+    cairo_t* cr = canvas.cr();
+    cairo_save(cr);
+    Layout layout = makeLayout(cr, text, style);
+    const TextExtent extent = extentOf(layout.get());
+    double left = x;
+    if (style.align == Align::Centre) left -= extent.width / 2;
+    if (style.align == Align::Right) left -= extent.width;
+    cairo_move_to(cr, left, y);
+    pango_cairo_layout_path(cr, layout.get());
+    if (style.rim > 0) {
+        cairo_set_source_rgb(cr, style.rimColour.r, style.rimColour.g, style.rimColour.b);
+        cairo_set_line_width(cr, style.rim * 2.0);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke_preserve(cr);
+    }
+    cairo_set_source_rgb(cr, style.colour.r, style.colour.g, style.colour.b);
+    cairo_fill(cr);
+    cairo_restore(cr);
 }
 
 }  // namespace orv::gen

@@ -76,18 +76,11 @@ Canvas paintSubtitle() {
 // Paints `layer` over `c` at the given opacity.
 void overlay(Canvas& c, const Canvas& layer, float opacity) {
     if (opacity <= 0) return;
-    for (int y = 0; y < c.height(); ++y) {
-        for (int x = 0; x < c.width(); ++x) {
-            const Pixel& top = layer.at(x, y);
-            if (top.a <= 0) continue;
-            Pixel& p = c.at(x, y);
-            const float keep = 1 - top.a * opacity;
-            p.r = top.r * opacity + p.r * keep;
-            p.g = top.g * opacity + p.g * keep;
-            p.b = top.b * opacity + p.b * keep;
-            p.a = top.a * opacity + p.a * keep;
-        }
-    }
+    cairo_t* g = c.cr();
+    cairo_save(g);
+    cairo_set_source_surface(g, layer.surface(), 0, 0);
+    cairo_paint_with_alpha(g, opacity);
+    cairo_restore(g);
 }
 
 // The picture as 24-bit pixels, darkened by `brightness` for the fades.

@@ -33,7 +33,7 @@ void ground(Canvas& c, Rgb low, Rgb high, float cell, uint32_t seed) {
         for (int x = 0; x < c.width(); ++x) {
             const float n = tiledNoise(x / cell, y / cell, px, py, seed, 4);
             const Rgb col = mix(low, high, n);
-            c.at(x, y) = {col.r, col.g, col.b, 1};
+            c.set(x, y, {col.r, col.g, col.b, 1});
         }
 }
 

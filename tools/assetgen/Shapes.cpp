@@ -168,26 +168,4 @@ void light(Canvas& c, const Shape& s, Rgb colour, float amount, float softness) 
     });
 }
 
-void glow(Canvas& c, float cx, float cy, float r, Rgb colour, float amount) {
-    const Shape area = circle(cx, cy, r);
-    eachPixel(c, area, 0, [&](int x, int y, float d) {
-        const float t = clamp01(-d / r);
-        c.addLight(x, y, colour, t * t * amount);
-    });
-}
-
-Rgb gradientAt(const std::vector<Rgb>& stops, float t) {
-    if (stops.size() == 1) return stops[0];
-    const float pos = clamp01(t) * (stops.size() - 1);
-    const size_t i = std::min(static_cast<size_t>(pos), stops.size() - 2);
-    return mix(stops[i], stops[i + 1], pos - i);
-}
-
-void verticalGradient(Canvas& c, const std::vector<Rgb>& stops) {
-    for (int y = 0; y < c.height(); ++y) {
-        const Rgb colour = gradientAt(stops, (y + 0.5f) / c.height());
-        for (int x = 0; x < c.width(); ++x) c.at(x, y) = {colour.r, colour.g, colour.b, 1};
-    }
-}
-
 }  // namespace orv::gen

@@ -3,13 +3,9 @@
 #include <functional>
 #include <vector>
 
-#include "Canvas.h"
+#include "Draw.h"
 
 namespace orv::gen {
-
-struct Point {
-    float x = 0, y = 0;
-};
 
 // A region given by its signed distance (negative inside, in pixels) and a box that holds it.
 struct Shape {
@@ -50,10 +46,5 @@ void fill(Canvas& c, const Shape& s, const Paint& paint, float opacity = 1, floa
 void fillOutlined(Canvas& c, const Shape& s, Rgb colour, Rgb outline, float w = 1);
 // Adds light inside the shape, fading over `softness` pixels at the edge.
 void light(Canvas& c, const Shape& s, Rgb colour, float amount, float softness = 1);
-// A round glow: full strength at the centre, fading to nothing at radius r.
-void glow(Canvas& c, float cx, float cy, float r, Rgb colour, float amount = 1);
-// Fills the whole canvas with a vertical gradient through evenly spaced colours.
-void verticalGradient(Canvas& c, const std::vector<Rgb>& stops);
-Rgb gradientAt(const std::vector<Rgb>& stops, float t);
 
 }  // namespace orv::gen
