@@ -4,6 +4,7 @@
 #include "Bullets.h"
 #include "Effects.h"
 #include "Hud.h"
+#include "MenuParts.h"
 #include "Music.h"
 #include "Scenery.h"
 #include "Screens.h"

@@ -19,10 +19,6 @@ void paintDigit(Canvas& c, int frame);
 void paintGaugeStep(Canvas& c, int frame);
 void paintMainShot(Canvas& c, int frame);
 void paintSideShot(Canvas& c, int frame);
-void paintMenuCursor(Canvas& c, int frame);
-void paintYesNoSelector(Canvas& c, int frame);
-void paintKnob(Canvas& c, int frame);
-void paintGalleryCursor(Canvas& c, int frame);
 void paintPageCursor(Canvas& c, int frame);
 void paintWaitCursor(Canvas& c, int frame);
 
