@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Takes the screenshots in docs/screenshots/ with the game itself: each shot starts the game
+# off screen (SDL's offscreen video, silent audio), drives it with a key script and saves the
+# last frame. Runs in real time, about five minutes for the set. Build first (scripts/build.sh).
+# usage: scripts/screenshots.sh [NAME...]   (default: every shot)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+game=$root/build/orvenna
+data=$root/build/data
+out=$root/docs/screenshots
+mkdir -p "$out"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+
+# A save folder in which the game is cleared, every stage has a best score and every picture and
+# tune is unlocked, so the extras show all they hold.
+int32() { printf "\\x$(printf %02x $(($1 & 255)))\\x$(printf %02x $(($1 >> 8 & 255)))\\x$(printf %02x $(($1 >> 16 & 255)))\\x00"; }
+mkdir -p "$work/save"
+{ for score in 1284300 962150 1105720 873400 1520980; do int32 $score; done; int32 1; } >"$work/save/pdata.dat"
+for _ in $(seq 14); do int32 1; done >"$work/save/mdata.dat"
+for _ in $(seq 16); do int32 1; done >"$work/save/cdata.dat"
+
+# shot NAME FRAMES "OPTIONS" KEY-LINE...: key lines are --input lines (FROM[-TO] KEY...).
+wanted=("$@")
+shot() {
+    local name=$1 frames=$2 options=$3
+    shift 3
+    if ((${#wanted[@]})) && [[ ! " ${wanted[*]} " == *" $name "* ]]; then return; fi
+    printf '%s\n' "# $name" "$@" >"$work/$name.keys"
+    echo "== $name"
+    # shellcheck disable=SC2086
+    (cd "$work" && "$game" --data "$data" --seed 1 $options --input "$name.keys" \
+        --frames "$frames" --screenshot "$out/$name.png")
+}
+
+# The title: the logo and the warning pass on Space; the menu has faded in by frame 330.
+title=("100-101 space" "200-201 space")
+extras=("${title[@]}" "340 down" "350 down" "360 down" "380 space")
+
+shot logo 90 ""
+shot title 330 "" "${title[@]}"
+shot story 260 "--story 1"
+shot pause 300 "--story 1" "200 esc"
+shot settings 450 "" "${title[@]}" "340 down" "350 down" "370 space"
+shot extras 460 "" "${extras[@]}"
+shot gallery 560 "" "${extras[@]}" "480 space"
+shot music-room 580 "" "${extras[@]}" "480 down" "500 space"
+shot best-scores 600 "" "${extras[@]}" "480 down" "490 down" "500 down" "520 space"
+shot runner 1500 "" "${extras[@]}" "480 down" "490 down" "510 space" "600-1200 lctrl" "1380-1400 space"
+for stage in 1 2 3 4 5; do
+    shot "stage$stage" 560 "--stage $stage" "0-300 lctrl" "300-560 z" "420-450 left" "500-530 right"
+    shot "boss$stage" 640 "--boss $stage" "0-200 lctrl" "200-640 z" "380-420 left"
+done
+shot talisman-bomb 566 "--stage 2" "0-300 lctrl" "300-566 z" "520 x"
+shot game-over 1400 "--stage 1" "0-300 lctrl"
