@@ -40,6 +40,8 @@ constexpr double kFirstPlace = 6.0;
 constexpr double kFinale = kFirstPlace + 5 * kPlaceLength;
 constexpr double kSeconds = kFinale + 2.5;
 constexpr double kFadeInLength = 0.8, kFadeOutLength = 1.3;
+// A time no shot reaches, for what stays to the end.
+constexpr double kNever = 1e9;
 const Shot kShots[] = {
     {ShotKind::TitleCard, 0.0, 3.4},
     {ShotKind::Heroine, 3.4, kFirstPlace - 3.4},
@@ -146,9 +148,12 @@ void verticalLabel(Canvas& c, const std::string& text, double x, double y, const
 }
 
 // The movie's lettering, each on a transparent canvas of its own so it can fade by itself.
-Canvas titleLetters() {
+// Without its rim the title gives the letters' faces alone, for the glint to shine through.
+Canvas titleLetters(bool rimmed) {
     Canvas c(kWidth, kHeight);
-    label(c, "Orvenna", kWidth / 2.0, 262, kTitleStyle);
+    TextStyle style = kTitleStyle;
+    if (!rimmed) style.rim = 0;
+    label(c, "Orvenna", kWidth / 2.0, 262, style);
     return c;
 }
 
@@ -245,7 +250,8 @@ class OpeningMovie {
           settingOut_(
               painted(kWidth, kHeight, [](Canvas& c) { paintStill(c, 0, kSettingOutStill); })),
           talisman_(painted(kTalismanW, kTalismanH, [](Canvas& c) { paintMainShot(c, 0); })),
-          title_(titleLetters()),
+          title_(titleLetters(true)),
+          titleFaces_(titleLetters(false)),
           subtitle_(subtitleLetters()),
           heroineName_(heroineLetters()),
           vignette_(vignette()),
@@ -308,13 +314,13 @@ class OpeningMovie {
             case ShotKind::TitleCard:
                 kenBurns(cr, moonSky_, progress, 1.18, 1.04, 0, 30);
                 drawPetals(cr, t);
-                drawTitle(frame, local, 0.7);
+                drawTitle(frame, local, 0.7, shot.length - 0.3);
                 break;
             case ShotKind::Heroine:
                 kenBurns(cr, settingOut_, progress, 1.0, 1.12, 0, 24);
                 drawWisps(frame, t);
                 drawPetals(cr, t);
-                drawLayer(cr, heroineName_, shown(local, 0.3, 0.9, shot.length - 0.1, 1e9),
+                drawLayer(cr, heroineName_, smoothStep(0.3, 0.9, local),
                           -18 * (1 - smoothStep(0.3, 1.1, local)));
                 break;
             case ShotKind::Place:
@@ -323,23 +329,21 @@ class OpeningMovie {
             case ShotKind::Finale:
                 kenBurns(cr, moonSky_, progress, 1.0, 1.06, 0, -10);
                 drawPetals(cr, t);
-                drawTitle(frame, local, 0.2);
+                drawTitle(frame, local, 0.2, kNever);
                 break;
         }
     }
 
     // The title and its subtitle appear from `at` seconds into the shot, a glint runs across
-    // the title once they stand, and both fade again near the end of the opening card.
-    void drawTitle(Canvas& frame, double local, double at) const {
+    // the title once they stand, and both fade from `out` seconds.
+    void drawTitle(Canvas& frame, double local, double at, double out) const {
         cairo_t* cr = frame.cr();
-        const bool opening = at > 0.5;
-        const double out = opening ? kShots[0].length - 0.3 : 1e9;
         const double title = shown(local, at, at + 1.2, out, out + 0.6);
         const double subtitle = shown(local, at + 0.7, at + 1.5, out, out + 0.6);
         drawLayer(cr, titleShade_, std::max(title, subtitle));
         drawLayer(cr, title_, title, 0, 10 * (1 - smoothStep(at, at + 1.4, local)));
         drawLayer(cr, subtitle_, subtitle);
-        const double glint = (local - at - 1.3) / 0.9;
+        const double glint = (local - at - 1.5) / 0.9;
         if (glint <= 0 || glint >= 1) return;
         // A band of light sweeping left to right, seen only through the letters.
         const double x = lerp(100, 700, glint);
@@ -350,7 +354,7 @@ class OpeningMovie {
         cairo_pattern_add_color_stop_rgba(band, 1, 1, 1, 0.9, 0);
         cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
         cairo_set_source(cr, band);
-        cairo_mask_surface(cr, title_.surface(), 0, 0);
+        cairo_mask_surface(cr, titleFaces_.surface(), 0, 0);
         cairo_pattern_destroy(band);
         cairo_restore(cr);
     }
@@ -375,7 +379,7 @@ class OpeningMovie {
             drawWisps(frame, t);
         drawTalismans(cr, t);
         drawHeroine(frame, t);
-        drawLayer(cr, placeNames_[shot.place], shown(local, 0.15, 0.55, 1e9, 1e9), 0,
+        drawLayer(cr, placeNames_[shot.place], smoothStep(0.15, 0.55, local), 0,
                   12 * (1 - smoothStep(0.15, 0.7, local)));
     }
 
@@ -467,7 +471,7 @@ class OpeningMovie {
     }
 
     Canvas moonSky_, settingOut_, talisman_;
-    Canvas title_, subtitle_, heroineName_, vignette_, titleShade_;
+    Canvas title_, titleFaces_, subtitle_, heroineName_, vignette_, titleShade_;
     std::vector<Canvas> places_, placeNames_, heroine_;
     std::vector<Petal> petals_;
     std::vector<Wisp> wisps_;
@@ -496,8 +500,8 @@ std::vector<float> movieSound(double seconds, int rate) {
             track.note(Voice::Strings, midiHz(note + 12), chord.start, chord.length + 0.3, 0.09f);
         track.note(Voice::Bass, midiHz(chord.notes[0] - 12), chord.start, chord.length, 0.2f);
         if (chord.start < kFirstPlace || chord.start >= kFinale) continue;
-        track.note(Voice::Taiko, 0, chord.start, 0.5, 0.45f, 3);
-        track.note(Voice::Taiko, 0, chord.start + 0.75, 0.5, 0.25f, 5);
+        track.note(Voice::Taiko, 0, chord.start, 0.5, 0.32f, 3);
+        track.note(Voice::Taiko, 0, chord.start + 0.75, 0.5, 0.18f, 5);
         for (int step = 0; step < 8; ++step) {
             const int note = chord.notes[1 + step % 3] + 12 * (step / 3 % 2 + 1);
             track.note(Voice::Pluck, midiHz(note), chord.start + step * 0.1875, 0.3, 0.08f);
