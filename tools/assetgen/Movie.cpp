@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 #include <vector>
 
@@ -35,11 +36,13 @@ struct Shot {
     int place = 0;
 };
 constexpr double kDissolve = 0.45;
-constexpr double kPlaceLength = 1.5;
+constexpr double kPlaceLength = 1.4;
 constexpr double kFirstPlace = 6.0;
 constexpr double kFinale = kFirstPlace + 5 * kPlaceLength;
-constexpr double kSeconds = kFinale + 2.5;
-constexpr double kFadeInLength = 0.8, kFadeOutLength = 1.3;
+constexpr double kSeconds = kFinale + 3.0;
+constexpr double kFadeInLength = 0.8, kFadeOutLength = 1.2;
+// When the title card's lettering begins to appear, in the first shot.
+constexpr double kTitleAppears = 0.7;
 // A time no shot reaches, for what stays to the end.
 constexpr double kNever = 1e9;
 const Shot kShots[] = {
@@ -314,7 +317,7 @@ class OpeningMovie {
             case ShotKind::TitleCard:
                 kenBurns(cr, moonSky_, progress, 1.18, 1.04, 0, 30);
                 drawPetals(cr, t);
-                drawTitle(frame, local, 0.7, shot.length - 0.3);
+                drawTitle(frame, local, kTitleAppears, shot.length - 0.3);
                 break;
             case ShotKind::Heroine:
                 kenBurns(cr, settingOut_, progress, 1.0, 1.12, 0, 24);
@@ -329,7 +332,7 @@ class OpeningMovie {
             case ShotKind::Finale:
                 kenBurns(cr, moonSky_, progress, 1.0, 1.06, 0, -10);
                 drawPetals(cr, t);
-                drawTitle(frame, local, 0.2, kNever);
+                drawTitle(frame, local, 0, kNever);
                 break;
         }
     }
@@ -477,51 +480,52 @@ class OpeningMovie {
     std::vector<Wisp> wisps_;
 };
 
-// Stands in for the opening theme until it is rendered from the score: a chord for each shot
-// on strings over a bass, a koto-like arpeggio and taiko under the places, chimes at the title.
+// Stands in for the opening theme until it is rendered from the score. Each shot has its chord
+// on strings over a bass and two notes of a flute line (0 rests); under the places a koto-like
+// arpeggio and taiko; chimes as the title appears and returns.
+struct ShotMusic {
+    int chord[4];  // root first
+    int melody[2];
+};
+constexpr ShotMusic kShotMusic[] = {
+    {{50, 57, 62, 66}, {0, 0}},    // D
+    {{47, 54, 59, 62}, {74, 78}},  // Bm
+    {{43, 55, 59, 62}, {81, 79}},  // G
+    {{45, 57, 61, 64}, {81, 83}},  // A
+    {{42, 54, 57, 61}, {78, 76}},  // F#m
+    {{47, 54, 59, 62}, {74, 76}},  // Bm
+    {{43, 55, 59, 62}, {78, 81}},  // G
+    {{38, 57, 62, 66}, {78, 0}},   // D
+};
+static_assert(std::size(kShotMusic) == std::size(kShots));
+
 std::vector<float> movieSound(double seconds, int rate) {
     Track track(rate, seconds, false);
-    struct Chord {
-        double start, length;
-        int notes[4];  // root first
-    };
-    const Chord chords[] = {
-        {0.0, 3.4, {50, 57, 62, 66}},              // D
-        {3.4, 2.6, {47, 54, 59, 62}},              // Bm
-        {6.0, 1.5, {43, 55, 59, 62}},              // G
-        {7.5, 1.5, {45, 57, 61, 64}},              // A
-        {9.0, 1.5, {42, 54, 57, 61}},              // F#m
-        {10.5, 1.5, {47, 54, 59, 62}},             // Bm
-        {12.0, 1.5, {43, 55, 59, 62}},             // G
-        {13.5, seconds - 13.5, {38, 57, 62, 66}},  // D
-    };
-    for (const Chord& chord : chords) {
-        for (const int note : chord.notes)
-            track.note(Voice::Strings, midiHz(note + 12), chord.start, chord.length + 0.3, 0.09f);
-        track.note(Voice::Bass, midiHz(chord.notes[0] - 12), chord.start, chord.length, 0.2f);
-        if (chord.start < kFirstPlace || chord.start >= kFinale) continue;
-        track.note(Voice::Taiko, 0, chord.start, 0.5, 0.32f, 3);
-        track.note(Voice::Taiko, 0, chord.start + 0.75, 0.5, 0.18f, 5);
+    for (size_t i = 0; i < std::size(kShots); ++i) {
+        const Shot& shot = kShots[i];
+        const ShotMusic& music = kShotMusic[i];
+        for (const int note : music.chord)
+            track.note(Voice::Strings, midiHz(note + 12), shot.start, shot.length + 0.3, 0.09f);
+        track.note(Voice::Bass, midiHz(music.chord[0] - 12), shot.start, shot.length, 0.2f);
+        const double half = shot.length / 2;
+        for (int n = 0; n < 2; ++n) {
+            if (music.melody[n] == 0) continue;
+            const double hold = n == 1 || music.melody[1] == 0 ? shot.length : half;
+            track.note(Voice::Flute, midiHz(music.melody[n]), shot.start + n * half, hold, 0.12f);
+        }
+        if (shot.kind != ShotKind::Place) continue;
+        track.note(Voice::Taiko, 0, shot.start, 0.5, 0.32f, 3);
+        track.note(Voice::Taiko, 0, shot.start + half, 0.5, 0.18f, 5);
         for (int step = 0; step < 8; ++step) {
-            const int note = chord.notes[1 + step % 3] + 12 * (step / 3 % 2 + 1);
-            track.note(Voice::Pluck, midiHz(note), chord.start + step * 0.1875, 0.3, 0.08f);
+            const int note = music.chord[1 + step % 3] + 12 * (step / 3 % 2 + 1);
+            track.note(Voice::Pluck, midiHz(note), shot.start + step * shot.length / 8, 0.3, 0.08f);
         }
     }
-    // A rising chime as the title appears, and a falling one as it returns.
     const int chime[] = {81, 86, 90, 93, 98};
     for (int i = 0; i < 5; ++i) {
-        track.note(Voice::Bell, midiHz(chime[i]), 0.8 + 0.2 * i, 0.5, 0.08f);
-        track.note(Voice::Bell, midiHz(chime[4 - i]), kFinale + 0.2 + 0.22 * i, 0.6, 0.07f);
+        track.note(Voice::Bell, midiHz(chime[i]), kTitleAppears + 0.2 * i, 0.5, 0.08f);
+        track.note(Voice::Bell, midiHz(chime[4 - i]), kFinale + 0.22 * i, 0.6, 0.07f);
     }
-    // A flute line over the heroine and the places, on the notes of D major's pentatonic.
-    const struct {
-        double at, hold;
-        int note;
-    } melody[] = {{3.5, 0.6, 74},  {4.1, 0.4, 76},   {4.5, 1.3, 78},  {6.0, 0.7, 81},
-                  {6.75, 0.7, 79}, {7.5, 0.7, 81},   {8.25, 0.7, 83}, {9.0, 1.4, 78},
-                  {10.5, 0.7, 74}, {11.25, 0.7, 76}, {12.0, 0.7, 78}, {12.75, 0.7, 81},
-                  {13.5, 2.0, 78}};
-    for (const auto& m : melody) track.note(Voice::Flute, midiHz(m.note), m.at, m.hold, 0.12f);
     std::vector<float> sound = track.finished(0.8f);
     const size_t fadeFrom = static_cast<size_t>((seconds - kFadeOutLength) * rate);
     for (size_t i = fadeFrom; i < sound.size(); ++i)
