@@ -200,33 +200,20 @@ Canvas placeLetters(const PlaceName& place) {
     return c;
 }
 
-// Darkens the corners, and softly behind the lettering of the title card.
-Canvas vignette() {
+// A round shade of night, centred across the screen at height cy and squashed upright by
+// `squash`: `alpha0` dark at radius r0, fading to `alpha1` at r1. Darkens the corners of every
+// frame, and softly the sky behind the title card's lettering.
+Canvas shade(double cy, double r0, double r1, double squash, double alpha0, double alpha1) {
     Canvas c(kWidth, kHeight);
     cairo_t* cr = c.cr();
-    cairo_pattern_t* shade = cairo_pattern_create_radial(kWidth / 2.0, kHeight / 2.0, 220,
-                                                         kWidth / 2.0, kHeight / 2.0, 560);
-    cairo_pattern_add_color_stop_rgba(shade, 0, 0, 0, 0, 0);
-    cairo_pattern_add_color_stop_rgba(shade, 1, 0, 0, 0, 0.55);
-    cairo_set_source(cr, shade);
+    cairo_translate(cr, kWidth / 2.0, cy);
+    cairo_scale(cr, 1, squash);
+    cairo_pattern_t* pattern = cairo_pattern_create_radial(0, 0, r0, 0, 0, r1);
+    cairo_pattern_add_color_stop_rgba(pattern, 0, 0.02, 0.02, 0.08, alpha0);
+    cairo_pattern_add_color_stop_rgba(pattern, 1, 0.02, 0.02, 0.08, alpha1);
+    cairo_set_source(cr, pattern);
     cairo_paint(cr);
-    cairo_pattern_destroy(shade);
-    return c;
-}
-
-Canvas titleShade() {
-    Canvas c(kWidth, kHeight);
-    cairo_t* cr = c.cr();
-    cairo_save(cr);
-    cairo_translate(cr, kWidth / 2.0, 350);
-    cairo_scale(cr, 1, 0.42);
-    cairo_pattern_t* shade = cairo_pattern_create_radial(0, 0, 0, 0, 0, 380);
-    cairo_pattern_add_color_stop_rgba(shade, 0, 0.02, 0.02, 0.08, 0.55);
-    cairo_pattern_add_color_stop_rgba(shade, 1, 0.02, 0.02, 0.08, 0);
-    cairo_set_source(cr, shade);
-    cairo_paint(cr);
-    cairo_pattern_destroy(shade);
-    cairo_restore(cr);
+    cairo_pattern_destroy(pattern);
     return c;
 }
 
@@ -257,8 +244,8 @@ class OpeningMovie {
           titleFaces_(titleLetters(false)),
           subtitle_(subtitleLetters()),
           heroineName_(heroineLetters()),
-          vignette_(vignette()),
-          titleShade_(titleShade()) {
+          vignette_(shade(kHeight / 2.0, 220, 560, 1, 0, 0.55)),
+          titleShade_(shade(350, 0, 380, 0.42, 0.55, 0)) {
         for (int stage = 0; stage < kPlaceCount; ++stage) {
             places_.push_back(painted(kWidth, kHeight,
                                       [stage](Canvas& c) { paintStageBackground(c, 0, stage); }));
