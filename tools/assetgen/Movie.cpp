@@ -62,6 +62,8 @@ constexpr int kSettingOutStill = 6;  // the heroine stepping into the mist, tali
 constexpr int kPlaceCount = 5;       // the stages' backgrounds, in stage order
 constexpr int kSpriteW = 38, kSpriteH = 56, kSpriteFrames = 15;
 constexpr int kTalismanW = 24, kTalismanH = 32;
+// The field's sprites are shown a little larger than in the game, to read on the big shots.
+constexpr double kSpriteScale = 1.5;
 
 // The stages' places, as the story names them, and which night of the five each is.
 struct PlaceName {
@@ -390,17 +392,17 @@ class OpeningMovie {
         const int row = speed > 70 ? 1 : speed < -70 ? 2 : 0;
         const int frameInRow = static_cast<int>(t * 8) % 3;
         glow(frame, at.x, at.y + 6, 44, rgb(255, 190, 210), 0.35);
-        drawScaled(frame.cr(), heroine_[row * 3 + frameInRow], at.x, at.y, 1.5);
+        drawScaled(frame.cr(), heroine_[row * 3 + frameInRow], at.x, at.y, kSpriteScale);
     }
 
-    // Pairs of talismans fired ten times a second from where the heroine was.
+    // Pairs of talismans fired from where the heroine was, as often and as fast as in the field.
     void drawTalismans(cairo_t* cr, double t) const {
-        constexpr double kEvery = 0.1, kSpeed = 900;
+        constexpr double kEvery = 8.0 / 60, kSpeed = 20 * 60.0;
         for (double fired = std::floor(t / kEvery) * kEvery; fired > t - 0.7; fired -= kEvery) {
             if (fired < kFirstPlace + 0.7 || fired > kFinale - 0.4) continue;
             const Point from = heroineAt(fired);
             const double y = from.y - 30 - kSpeed * (t - fired);
-            drawScaled(cr, talisman_, from.x, y, 1.2, 0.9);
+            drawScaled(cr, talisman_, from.x, y, kSpriteScale, 0.9);
         }
     }
 
