@@ -123,15 +123,18 @@ void drawScaled(cairo_t* cr, const Canvas& picture, double cx, double cy, double
     cairo_restore(cr);
 }
 
-// A slow push in: the picture grows from `from` to `to` times its size while its centre drifts
-// from the screen's centre by (dx, dy) over the shot.
+// A slow zoom over a full-screen picture: it goes from `from` to `to` times its size while its
+// centre drifts from the screen's centre by (dx, dy), never so far that an edge shows.
 void kenBurns(cairo_t* cr, const Canvas& picture, double progress, double from, double to,
               double dx, double dy) {
     const double p = smoothStep(0, 1, progress);
-    drawScaled(cr, picture, kWidth / 2.0 + dx * p, kHeight / 2.0 + dy * p, lerp(from, to, p));
+    const double scale = lerp(from, to, p);
+    const double spareX = (scale - 1) * kWidth / 2, spareY = (scale - 1) * kHeight / 2;
+    drawScaled(cr, picture, kWidth / 2.0 + std::clamp(dx * p, -spareX, spareX),
+               kHeight / 2.0 + std::clamp(dy * p, -spareY, spareY), scale);
 }
 
-// Draws a transparent layer of lettering with its own opacity, lifted `rise` pixels.
+// Draws a transparent layer of lettering with its own opacity, moved by (dx, dy).
 void drawLayer(cairo_t* cr, const Canvas& layer, double alpha, double dx = 0, double dy = 0) {
     if (alpha <= 0) return;
     cairo_save(cr);
@@ -304,7 +307,7 @@ class OpeningMovie {
         cairo_t* cr = frame.cr();
         switch (shot.kind) {
             case ShotKind::TitleCard:
-                kenBurns(cr, moonSky_, progress, 1.18, 1.04, 0, 30);
+                kenBurns(cr, moonSky_, progress, 1.18, 1.04, 0, 10);
                 drawPetals(cr, t);
                 drawTitle(frame, local, kTitleAppears, shot.length - 0.3);
                 break;
