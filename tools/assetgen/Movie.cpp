@@ -60,7 +60,9 @@ const Shot kShots[] = {
 constexpr int kMoonSkyStill = 17;    // a huge full moon in a halo of mist
 constexpr int kSettingOutStill = 6;  // the heroine stepping into the mist, talismans in hand
 constexpr int kPlaceCount = 5;       // the stages' backgrounds, in stage order
-constexpr int kSpriteW = 38, kSpriteH = 56, kSpriteFrames = 15;
+constexpr int kSpriteW = 38, kSpriteH = 56;
+// The heroine's rows used: standing, moving right, moving left, three frames each.
+constexpr int kSpriteFrames = 9;
 constexpr int kTalismanW = 24, kTalismanH = 32;
 // The field's sprites are shown a little larger than in the game, to read on the big shots.
 constexpr double kSpriteScale = 1.5;
