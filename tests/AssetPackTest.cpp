@@ -166,7 +166,8 @@ TEST(AssetPack, EverySoundIsOggVorbis) {
     }
 }
 
-// The opening movie sits at the pack's root: 800 x 600 pictures, a few seconds long, with sound.
+// The opening movie sits at the pack's root: 800 x 600 pictures, about fifteen seconds long, with
+// sound all the way through.
 TEST(AssetPack, OpeningMovieDecodesWithPicturesAndSound) {
     size_t soundBytes = 0;
     const orv::SoundOutput sound{44100, 2, AV_SAMPLE_FMT_S16,
@@ -182,9 +183,9 @@ TEST(AssetPack, OpeningMovieDecodesWithPicturesAndSound) {
         movie.readAhead(1e9);
         for (; movie.hasPicture(); ++pictures) movie.takePicture();
     }
-    EXPECT_GE(pictures, 25 * 3);
-    EXPECT_GE(movie.endTime(), 3.0);
-    EXPECT_LE(movie.endTime(), 8.0);
+    EXPECT_GE(pictures, 25 * 12);
+    EXPECT_GE(movie.endTime(), 12.0);
+    EXPECT_LE(movie.endTime(), 20.0);
     EXPECT_GE(soundBytes / 4.0 / 44100, movie.endTime() - 0.5);
 }
 

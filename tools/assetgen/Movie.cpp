@@ -2,15 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 #include <vector>
 
 #include "Canvas.h"
+#include "Draw.h"
+#include "Hud.h"
 #include "Lettering.h"
 #include "MpegWriter.h"
 #include "Noise.h"
 #include "Palette.h"
-#include "Shapes.h"
+#include "Scenery.h"
+#include "Sprites.h"
+#include "Stills.h"
 #include "Synth.h"
 
 namespace orv::gen {
@@ -18,146 +23,521 @@ namespace orv::gen {
 namespace {
 
 constexpr int kWidth = 800, kHeight = 600;
-constexpr int kFramesPerSecond = 25;
-constexpr double kSeconds = 5.0;
+// Every picture stays up for exactly two refreshes of a 60 Hz screen, so slow pans glide.
+constexpr int kFramesPerSecond = 30;
 constexpr int kSampleRate = 44100;
-constexpr float kPi = std::numbers::pi_v<float>;
+constexpr double kPi = std::numbers::pi;
 
-float smoothStep(float from, float to, float t) {
-    const float x = std::clamp((t - from) / (to - from), 0.0f, 1.0f);
+// The cut, in seconds. Each shot dissolves into the next over kDissolve after its length.
+enum class ShotKind { TitleCard, Heroine, Place, Finale };
+struct Shot {
+    ShotKind kind;
+    double start, length;
+    int place = 0;
+};
+constexpr double kDissolve = 0.45;
+constexpr double kPlaceLength = 1.4;
+constexpr double kFirstPlace = 6.0;
+constexpr double kFinale = kFirstPlace + 5 * kPlaceLength;
+constexpr double kSeconds = kFinale + 3.0;
+constexpr double kFadeInLength = 0.8, kFadeOutLength = 1.2;
+// When the title card's lettering begins to appear, in the first shot.
+constexpr double kTitleAppears = 0.7;
+// A time no shot reaches, for what stays to the end.
+constexpr double kNever = 1e9;
+const Shot kShots[] = {
+    {ShotKind::TitleCard, 0.0, 3.4},
+    {ShotKind::Heroine, 3.4, kFirstPlace - 3.4},
+    {ShotKind::Place, kFirstPlace + 0 * kPlaceLength, kPlaceLength, 0},
+    {ShotKind::Place, kFirstPlace + 1 * kPlaceLength, kPlaceLength, 1},
+    {ShotKind::Place, kFirstPlace + 2 * kPlaceLength, kPlaceLength, 2},
+    {ShotKind::Place, kFirstPlace + 3 * kPlaceLength, kPlaceLength, 3},
+    {ShotKind::Place, kFirstPlace + 4 * kPlaceLength, kPlaceLength, 4},
+    {ShotKind::Finale, kFinale, kSeconds - kFinale},
+};
+
+// The pictures the movie is cut from.
+constexpr int kMoonSkyStill = 17;    // a huge full moon in a halo of mist
+constexpr int kSettingOutStill = 6;  // the heroine stepping into the mist, talismans in hand
+constexpr int kPlaceCount = 5;       // the stages' backgrounds, in stage order
+constexpr int kSpriteW = 38, kSpriteH = 56;
+// The heroine's rows used: standing, moving right, moving left, three frames each.
+constexpr int kSpriteFrames = 9;
+constexpr int kTalismanW = 24, kTalismanH = 32;
+// The field's sprites are shown a little larger than in the game, to read on the big shots.
+constexpr double kSpriteScale = 1.5;
+
+// The stages' places, as the story names them, and which night of the five each is.
+struct PlaceName {
+    const char* night;
+    const char* name;
+};
+constexpr PlaceName kPlaceNames[kPlaceCount] = {
+    {"一の夜", "月守神社"}, {"二の夜", "鎮守の森"}, {"三の夜", "鈴鳴の里"},
+    {"四の夜", "天見峠"},   {"五の夜", "天の梯"},
+};
+// Cherry petals drift over the spring places; the high places get drifting wisps of light.
+constexpr bool kPetalsOver[kPlaceCount] = {true, true, true, false, false};
+
+// Colours and styles of the lettering; the title matches the title screen's.
+constexpr Rgb kTitleGold = rgb(255, 235, 190), kSubtitlePink = rgb(255, 220, 230);
+constexpr Rgb kLetterRim = rgb(60, 10, 30);
+const TextStyle kTitleStyle{104, kTitleGold, Align::Centre, 4, kLetterRim};
+const TextStyle kSubtitleStyle{34, kSubtitlePink, Align::Centre, 2, kLetterRim};
+const TextStyle kKickerStyle{22, kGold, Align::Left, 2, kInk};
+const TextStyle kNameStyle{58, kPaper, Align::Left, 3, kInk};
+const TextStyle kPlaceStyle{46, kPaper, Align::Centre, 3, kInk};
+const TextStyle kNightStyle{20, kGold, Align::Centre, 2, kInk};
+
+double smoothStep(double from, double to, double t) {
+    const double x = std::clamp((t - from) / (to - from), 0.0, 1.0);
     return x * x * (3 - 2 * x);
 }
 
+double lerp(double a, double b, double t) {
+    return a + (b - a) * t;
+}
+
 // Where x falls in [lo, lo + span), wrapping around.
-float wrapped(float x, float lo, float span) {
+double wrapped(double x, double lo, double span) {
     return lo + std::fmod(std::fmod(x - lo, span) + span, span);
 }
 
-struct Star {
-    float x, y, radius, brightness, twinkleHz, phase;
-};
+// Fades in over [in0, in1] and out over [out0, out1].
+double shown(double t, double in0, double in1, double out0, double out1) {
+    return smoothStep(in0, in1, t) * (1 - smoothStep(out0, out1, t));
+}
+
+// Paints `picture` scaled by `scale` about its centre, which lands at (cx, cy) on the screen.
+void drawScaled(cairo_t* cr, const Canvas& picture, double cx, double cy, double scale,
+                double alpha = 1) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, scale, scale);
+    const double w = picture.width(), h = picture.height();
+    cairo_set_source_surface(cr, picture.surface(), -w / 2, -h / 2);
+    // Padded and clipped to its own rectangle, so the edges stay crisp instead of fading out.
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+    cairo_rectangle(cr, -w / 2, -h / 2, w, h);
+    cairo_clip(cr);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_paint_with_alpha(cr, alpha);
+    cairo_restore(cr);
+}
+
+// A slow zoom over a full-screen picture: it goes from `from` to `to` times its size while its
+// centre drifts from the screen's centre by (dx, dy), never so far that an edge shows.
+void kenBurns(cairo_t* cr, const Canvas& picture, double progress, double from, double to,
+              double dx, double dy) {
+    const double p = smoothStep(0, 1, progress);
+    const double scale = lerp(from, to, p);
+    const double spareX = (scale - 1) * kWidth / 2, spareY = (scale - 1) * kHeight / 2;
+    drawScaled(cr, picture, kWidth / 2.0 + std::clamp(dx * p, -spareX, spareX),
+               kHeight / 2.0 + std::clamp(dy * p, -spareY, spareY), scale);
+}
+
+// Draws a transparent layer of lettering with its own opacity, moved by (dx, dy).
+void drawLayer(cairo_t* cr, const Canvas& layer, double alpha, double dx = 0, double dy = 0) {
+    if (alpha <= 0) return;
+    cairo_save(cr);
+    cairo_set_source_surface(cr, layer.surface(), dx, dy);
+    cairo_paint_with_alpha(cr, alpha);
+    cairo_restore(cr);
+}
+
+// Text set top to bottom, one character under the other, centred on x.
+void verticalLabel(Canvas& c, const std::string& text, double x, double y, const TextStyle& style) {
+    for (size_t i = 0; i < text.size();) {
+        size_t next = i + 1;
+        while (next < text.size() && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80)
+            ++next;
+        label(c, text.substr(i, next - i), x, y, style);
+        y += style.size * 1.08;
+        i = next;
+    }
+}
+
+// The movie's lettering, each on a transparent canvas of its own so it can fade by itself.
+// Without its rim the title gives the letters' faces alone, for the glint to shine through.
+Canvas titleLetters(bool rimmed) {
+    Canvas c(kWidth, kHeight);
+    TextStyle style = kTitleStyle;
+    if (!rimmed) style.rim = 0;
+    label(c, "Orvenna", kWidth / 2.0, 262, style);
+    return c;
+}
+
+Canvas subtitleLetters() {
+    Canvas c(kWidth, kHeight);
+    cairo_t* cr = c.cr();
+    cairo_save(cr);
+    // A fine gold rule between the title and its subtitle, fading out at both ends.
+    cairo_pattern_t* rule = cairo_pattern_create_linear(230, 0, 570, 0);
+    cairo_pattern_add_color_stop_rgba(rule, 0, kGold.r, kGold.g, kGold.b, 0);
+    cairo_pattern_add_color_stop_rgba(rule, 0.5, kGold.r, kGold.g, kGold.b, 1);
+    cairo_pattern_add_color_stop_rgba(rule, 1, kGold.r, kGold.g, kGold.b, 0);
+    cairo_set_source(cr, rule);
+    cairo_rectangle(cr, 230, 392, 340, 1.5);
+    cairo_fill(cr);
+    cairo_pattern_destroy(rule);
+    cairo_restore(cr);
+    label(c, "巫女と五つの夜", kWidth / 2.0, 408, kSubtitleStyle);
+    return c;
+}
+
+Canvas heroineLetters() {
+    Canvas c(kWidth, kHeight);
+    label(c, "月守神社の巫女", 64, 432, kKickerStyle);
+    label(c, "弥生", 58, 462, kNameStyle);
+    return c;
+}
+
+// The place's name set vertically near the right edge, beside a thin red line.
+Canvas placeLetters(const PlaceName& place) {
+    Canvas c(kWidth, kHeight);
+    constexpr double kNameX = 712, kNightX = 662, kTop = 64;
+    verticalLabel(c, place.name, kNameX, kTop, kPlaceStyle);
+    verticalLabel(c, place.night, kNightX, kTop + 8, kNightStyle);
+    cairo_t* cr = c.cr();
+    cairo_save(cr);
+    setColour(cr, kShrineRed, 0.9);
+    cairo_rectangle(cr, kNightX + 20, kTop + 6, 2, 3 * kNightStyle.size * 1.08);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    return c;
+}
+
+// A round shade of night, centred across the screen at height cy and squashed upright by
+// `squash`: `alpha0` dark at radius r0, fading to `alpha1` at r1. Darkens the corners of every
+// frame, and softly the sky behind the title card's lettering.
+Canvas shade(double cy, double r0, double r1, double squash, double alpha0, double alpha1) {
+    Canvas c(kWidth, kHeight);
+    cairo_t* cr = c.cr();
+    cairo_translate(cr, kWidth / 2.0, cy);
+    cairo_scale(cr, 1, squash);
+    cairo_pattern_t* pattern = cairo_pattern_create_radial(0, 0, r0, 0, 0, r1);
+    cairo_pattern_add_color_stop_rgba(pattern, 0, 0.02, 0.02, 0.08, alpha0);
+    cairo_pattern_add_color_stop_rgba(pattern, 1, 0.02, 0.02, 0.08, alpha1);
+    cairo_set_source(cr, pattern);
+    cairo_paint(cr);
+    cairo_pattern_destroy(pattern);
+    return c;
+}
+
+template <typename Painter>
+Canvas painted(int w, int h, Painter paint) {
+    Canvas c(w, h);
+    paint(c);
+    return c;
+}
 
 struct Petal {
-    float x, y, fallSpeed, driftSpeed, sway, swayHz, phase, turnSpeed;
+    double x, y, fall, drift, sway, swayHz, phase, spin, size;
 };
 
-// The still part of every picture: sky, moon, hill and a shrine gate in silhouette.
-Canvas paintNight() {
-    Canvas c(kWidth, kHeight);
-    verticalGradient(c, {rgb(4, 5, 18), kNight, rgb(40, 26, 62), rgb(70, 40, 80)});
-    glow(c, 640, 120, 150, rgb(110, 110, 170), 0.35f);
-    fill(c, circle(640, 120, 36), rgb(250, 242, 215));
-    fill(c, circle(628, 112, 7), rgb(232, 222, 198), 0.6f);
-    fill(c, ellipse(400, 700, 640, 180), rgb(12, 9, 22));
-    const Rgb gate = rgb(78, 16, 28);
-    fill(c, rect(342, 438, 354, 548), gate);
-    fill(c, rect(446, 438, 458, 548), gate);
-    fill(c, rect(326, 452, 474, 460), gate);
-    fill(c, polygon({{300, 424}, {500, 424}, {486, 438}, {314, 438}}), gate);
-    fill(c, rect(318, 414, 482, 424, 3), gate);
-    return c;
-}
+struct Wisp {
+    double x, y, rise, sway, swayHz, phase, radius;
+};
 
-// The title and its subtitle on transparent canvases, faded in separately.
-Canvas paintTitle() {
-    Canvas c(kWidth, kHeight);
-    label(c, "Orvenna", kWidth / 2, 170,
-          {96, rgb(255, 235, 190), Align::Centre, 4, rgb(60, 10, 30)});
-    return c;
-}
-
-Canvas paintSubtitle() {
-    Canvas c(kWidth, kHeight);
-    label(c, "巫女と五つの夜", kWidth / 2, 300,
-          {32, rgb(255, 220, 230), Align::Centre, 2, rgb(60, 10, 30)});
-    return c;
-}
-
-// Paints `layer` over `c` at the given opacity.
-void overlay(Canvas& c, const Canvas& layer, float opacity) {
-    if (opacity <= 0) return;
-    cairo_t* g = c.cr();
-    cairo_save(g);
-    cairo_set_source_surface(g, layer.surface(), 0, 0);
-    cairo_paint_with_alpha(g, opacity);
-    cairo_restore(g);
-}
-
-// The picture as 24-bit pixels, darkened by `brightness` for the fades.
-BgrImage toBgr(const Canvas& c, float brightness) {
-    BgrImage out{c.width(), c.height(), {}};
-    out.bgr.reserve(static_cast<size_t>(c.width()) * c.height() * 3);
-    auto level = [brightness](float v) {
-        return static_cast<uint8_t>(std::lround(std::clamp(v * brightness, 0.0f, 1.0f) * 255));
-    };
-    for (int y = 0; y < c.height(); ++y) {
-        for (int x = 0; x < c.width(); ++x) {
-            const Pixel& p = c.at(x, y);
-            out.bgr.insert(out.bgr.end(), {level(p.b), level(p.g), level(p.r)});
-        }
-    }
-    return out;
-}
-
-class OpeningPictures {
+// The whole movie: its pictures are painted once, then each frame is composed from them.
+class OpeningMovie {
   public:
-    OpeningPictures() : night_(paintNight()), title_(paintTitle()), subtitle_(paintSubtitle()) {
-        Rng rng(2024);
-        for (int i = 0; i < 140; ++i) {
-            stars_.push_back({rng.range(0, kWidth), rng.range(0, kHeight * 0.62f),
-                              rng.range(1.2f, 2.6f), rng.range(0.3f, 0.9f), rng.range(0.4f, 1.5f),
-                              rng.range(0, 2 * kPi)});
+    OpeningMovie()
+        : moonSky_(painted(kWidth, kHeight, [](Canvas& c) { paintStill(c, 0, kMoonSkyStill); })),
+          settingOut_(
+              painted(kWidth, kHeight, [](Canvas& c) { paintStill(c, 0, kSettingOutStill); })),
+          talisman_(painted(kTalismanW, kTalismanH, [](Canvas& c) { paintMainShot(c, 0); })),
+          title_(titleLetters(true)),
+          titleFaces_(titleLetters(false)),
+          subtitle_(subtitleLetters()),
+          heroineName_(heroineLetters()),
+          vignette_(shade(kHeight / 2.0, 220, 560, 1, 0, 0.55)),
+          titleShade_(shade(350, 0, 380, 0.42, 0.55, 0)) {
+        for (int stage = 0; stage < kPlaceCount; ++stage) {
+            places_.push_back(painted(kWidth, kHeight,
+                                      [stage](Canvas& c) { paintStageBackground(c, 0, stage); }));
+            placeNames_.push_back(placeLetters(kPlaceNames[stage]));
         }
-        for (int i = 0; i < 45; ++i) {
-            petals_.push_back({rng.range(-40, kWidth + 40), rng.range(-20, kHeight + 20),
-                               rng.range(35, 75), rng.range(12, 32), rng.range(8, 24),
-                               rng.range(0.3f, 0.8f), rng.range(0, 2 * kPi), rng.range(-2, 2)});
+        for (int frame = 0; frame < kSpriteFrames; ++frame)
+            heroine_.push_back(
+                painted(kSpriteW, kSpriteH, [frame](Canvas& c) { paintHeroine(c, frame); }));
+        Rng rng(0x0F3E17);
+        for (int i = 0; i < 46; ++i) {
+            petals_.push_back({rng.range(0, kWidth), rng.range(0, kHeight), rng.range(40, 80),
+                               rng.range(18, 40), rng.range(10, 26), rng.range(0.3f, 0.8f),
+                               rng.range(0, 2 * kPi), rng.range(1.5f, 4), rng.range(4, 7)});
+        }
+        for (int i = 0; i < 34; ++i) {
+            wisps_.push_back({rng.range(0, kWidth), rng.range(0, kHeight), rng.range(14, 40),
+                              rng.range(6, 18), rng.range(0.2f, 0.6f), rng.range(0, 2 * kPi),
+                              rng.range(5, 14)});
         }
     }
 
     BgrImage operator()(int index) const {
-        const float t = static_cast<float>(index) / kFramesPerSecond;
-        Canvas c = night_;
-        for (const Star& s : stars_) {
-            const float twinkle = 0.7f + 0.3f * std::sin(2 * kPi * s.twinkleHz * t + s.phase);
-            glow(c, s.x, s.y, s.radius, rgb(235, 235, 255), s.brightness * twinkle);
+        const double t = static_cast<double>(index) / kFramesPerSecond;
+        Canvas frame(kWidth, kHeight);
+        cairo_t* cr = frame.cr();
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_paint(cr);
+        for (const Shot& shot : kShots) {
+            const double local = t - shot.start;
+            if (local < 0 || local >= shot.length + kDissolve) continue;
+            const double opacity = shot.start == 0 ? 1 : smoothStep(0, kDissolve, local);
+            if (opacity >= 1) {
+                drawShot(frame, shot, t);
+                continue;
+            }
+            cairo_push_group(cr);
+            drawShot(frame, shot, t);
+            cairo_pop_group_to_source(cr);
+            cairo_paint_with_alpha(cr, opacity);
         }
-        overlay(c, title_, smoothStep(1.0f, 2.6f, t));
-        overlay(c, subtitle_, smoothStep(2.4f, 3.4f, t));
-        for (const Petal& p : petals_) {
-            const float x = wrapped(
-                p.x + p.driftSpeed * t + p.sway * std::sin(2 * kPi * p.swayHz * t + p.phase), -40,
-                kWidth + 80);
-            const float y = wrapped(p.y + p.fallSpeed * t, -20, kHeight + 40);
-            fill(c, ellipse(x, y, 5, 3, p.phase + p.turnSpeed * t), kBlossom, 0.85f);
+        drawLayer(cr, vignette_, 1);
+        const double black = 1 - shown(t, 0, kFadeInLength, kSeconds - kFadeOutLength, kSeconds);
+        if (black > 0) {
+            cairo_set_source_rgba(cr, 0, 0, 0, black);
+            cairo_paint(cr);
         }
-        const float fade = smoothStep(0.0f, 1.0f, t) * (1 - smoothStep(4.3f, 5.0f, t));
-        return toBgr(c, fade);
+        return toBgr(frame);
     }
 
   private:
-    Canvas night_, title_, subtitle_;
-    std::vector<Star> stars_;
+    void drawShot(Canvas& frame, const Shot& shot, double t) const {
+        const double local = t - shot.start;
+        const double progress = local / (shot.length + kDissolve);
+        cairo_t* cr = frame.cr();
+        switch (shot.kind) {
+            case ShotKind::TitleCard:
+                kenBurns(cr, moonSky_, progress, 1.18, 1.04, 0, 10);
+                drawPetals(cr, t);
+                drawTitle(frame, local, kTitleAppears, shot.length - 0.3);
+                break;
+            case ShotKind::Heroine:
+                kenBurns(cr, settingOut_, progress, 1.0, 1.12, 0, 24);
+                drawWisps(frame, t);
+                drawPetals(cr, t);
+                drawLayer(cr, heroineName_, smoothStep(0.3, 0.9, local),
+                          -18 * (1 - smoothStep(0.3, 1.1, local)));
+                break;
+            case ShotKind::Place:
+                drawPlace(frame, shot, t);
+                break;
+            case ShotKind::Finale:
+                kenBurns(cr, moonSky_, progress, 1.0, 1.06, 0, -10);
+                drawPetals(cr, t);
+                drawTitle(frame, local, 0, kNever);
+                break;
+        }
+    }
+
+    // The title and its subtitle appear from `at` seconds into the shot, a glint runs across
+    // the title once they stand, and both fade from `out` seconds.
+    void drawTitle(Canvas& frame, double local, double at, double out) const {
+        cairo_t* cr = frame.cr();
+        const double title = shown(local, at, at + 1.2, out, out + 0.6);
+        const double subtitle = shown(local, at + 0.7, at + 1.5, out, out + 0.6);
+        drawLayer(cr, titleShade_, std::max(title, subtitle));
+        drawLayer(cr, title_, title, 0, 10 * (1 - smoothStep(at, at + 1.4, local)));
+        drawLayer(cr, subtitle_, subtitle);
+        const double glint = (local - at - 1.5) / 0.9;
+        if (glint <= 0 || glint >= 1) return;
+        // A band of light sweeping left to right, seen only through the letters.
+        const double x = lerp(100, 700, glint);
+        cairo_save(cr);
+        cairo_pattern_t* band = cairo_pattern_create_linear(x - 60, 240, x + 60, 380);
+        cairo_pattern_add_color_stop_rgba(band, 0, 1, 1, 0.9, 0);
+        cairo_pattern_add_color_stop_rgba(band, 0.5, 1, 1, 0.9, 0.75 * title);
+        cairo_pattern_add_color_stop_rgba(band, 1, 1, 1, 0.9, 0);
+        cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
+        cairo_set_source(cr, band);
+        cairo_mask_surface(cr, titleFaces_.surface(), 0, 0);
+        cairo_pattern_destroy(band);
+        cairo_restore(cr);
+    }
+
+    // A stage's place scrolling past beneath the heroine, as the field does in the game, with
+    // her talismans flying ahead and the place's name beside.
+    void drawPlace(Canvas& frame, const Shot& shot, double t) const {
+        cairo_t* cr = frame.cr();
+        const double local = t - shot.start;
+        cairo_save(cr);
+        cairo_set_source_surface(cr, places_[shot.place].surface(), 0, 0);
+        cairo_pattern_t* ground = cairo_get_source(cr);
+        cairo_pattern_set_extend(ground, CAIRO_EXTEND_REPEAT);
+        cairo_matrix_t scroll;
+        cairo_matrix_init_translate(&scroll, 0, -90 * local);
+        cairo_pattern_set_matrix(ground, &scroll);
+        cairo_paint(cr);
+        cairo_restore(cr);
+        if (kPetalsOver[shot.place])
+            drawPetals(cr, t);
+        else
+            drawWisps(frame, t);
+        drawTalismans(cr, t);
+        drawHeroine(frame, t);
+        drawLayer(cr, placeNames_[shot.place], smoothStep(0.15, 0.55, local), 0,
+                  12 * (1 - smoothStep(0.15, 0.7, local)));
+    }
+
+    // Where the heroine flies: in from below at the first place, weaving left and right, and
+    // up out of sight after the last.
+    static Point heroineAt(double t) {
+        const double x = kWidth / 2.0 + 90 * std::sin(2 * kPi * (t - kFirstPlace) / 3.0);
+        const double enter = 1 - smoothStep(kFirstPlace - 0.2, kFirstPlace + 0.9, t);
+        const double leave = smoothStep(kFinale - 0.5, kFinale + 0.5, t);
+        const double y = 410 + 12 * std::sin(2 * kPi * t / 1.7) + 320 * enter - 560 * leave;
+        return {static_cast<float>(x), static_cast<float>(y)};
+    }
+
+    void drawHeroine(Canvas& frame, double t) const {
+        const Point at = heroineAt(t);
+        const double speed = (heroineAt(t + 0.01).x - at.x) / 0.01;
+        // Sprite rows: standing, moving right, moving left; three frames each.
+        const int row = speed > 70 ? 1 : speed < -70 ? 2 : 0;
+        const int frameInRow = static_cast<int>(t * 8) % 3;
+        glow(frame, at.x, at.y + 6, 44, rgb(255, 190, 210), 0.35);
+        drawScaled(frame.cr(), heroine_[row * 3 + frameInRow], at.x, at.y, kSpriteScale);
+    }
+
+    // Pairs of talismans fired from where the heroine was, as often and as fast as in the field.
+    void drawTalismans(cairo_t* cr, double t) const {
+        constexpr double kEvery = 8.0 / 60, kSpeed = 20 * 60.0;
+        for (double fired = std::floor(t / kEvery) * kEvery; fired > t - 0.7; fired -= kEvery) {
+            if (fired < kFirstPlace + 0.7 || fired > kFinale - 0.4) continue;
+            const Point from = heroineAt(fired);
+            const double y = from.y - 30 - kSpeed * (t - fired);
+            drawScaled(cr, talisman_, from.x, y, kSpriteScale, 0.9);
+        }
+    }
+
+    void drawPetals(cairo_t* cr, double t) const {
+        cairo_save(cr);
+        for (const Petal& p : petals_) {
+            const double x =
+                wrapped(p.x + p.drift * t + p.sway * std::sin(2 * kPi * p.swayHz * t + p.phase),
+                        -30, kWidth + 60);
+            const double y = wrapped(p.y + p.fall * t, -20, kHeight + 40);
+            cairo_save(cr);
+            cairo_translate(cr, x, y);
+            cairo_rotate(cr, p.phase + 0.7 * t);
+            // Tumbling: the petal narrows and widens as it turns over.
+            cairo_scale(cr, p.size * (0.25 + 0.75 * std::abs(std::cos(p.spin * t + p.phase))),
+                        p.size);
+            // A cherry petal: round at the base, notched at the tip.
+            cairo_move_to(cr, 0, 1);
+            cairo_curve_to(cr, -1.1, 0.4, -0.9, -0.9, -0.25, -1);
+            cairo_line_to(cr, 0, -0.75);
+            cairo_line_to(cr, 0.25, -1);
+            cairo_curve_to(cr, 0.9, -0.9, 1.1, 0.4, 0, 1);
+            cairo_close_path(cr);
+            cairo_restore(cr);
+            setColour(cr, mix(kBlossom, kPaper, 0.25f * static_cast<float>(p.size - 4) / 3), 0.85);
+            cairo_fill(cr);
+        }
+        cairo_restore(cr);
+    }
+
+    // Soft motes of light rising slowly, twinkling.
+    void drawWisps(Canvas& frame, double t) const {
+        for (const Wisp& w : wisps_) {
+            const double x = w.x + w.sway * std::sin(2 * kPi * w.swayHz * t + w.phase);
+            const double y = wrapped(w.y - w.rise * t, -20, kHeight + 40);
+            const double twinkle = 0.55 + 0.45 * std::sin(3 * t + w.phase * 3);
+            glow(frame, x, y, w.radius, rgb(200, 225, 255), 0.55 * twinkle);
+        }
+    }
+
+    // The frame's pixels as 24-bit colour; every frame is opaque, so no colour is unmixed.
+    static BgrImage toBgr(const Canvas& c) {
+        cairo_surface_flush(c.surface());
+        const unsigned char* data = cairo_image_surface_get_data(c.surface());
+        const int stride = cairo_image_surface_get_stride(c.surface());
+        BgrImage out{c.width(), c.height(), {}};
+        out.bgr.resize(static_cast<size_t>(c.width()) * c.height() * 3);
+        uint8_t* to = out.bgr.data();
+        for (int y = 0; y < c.height(); ++y) {
+            const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
+            for (int x = 0; x < c.width(); ++x) {
+                *to++ = static_cast<uint8_t>(row[x]);
+                *to++ = static_cast<uint8_t>(row[x] >> 8);
+                *to++ = static_cast<uint8_t>(row[x] >> 16);
+            }
+        }
+        return out;
+    }
+
+    Canvas moonSky_, settingOut_, talisman_;
+    Canvas title_, titleFaces_, subtitle_, heroineName_, vignette_, titleShade_;
+    std::vector<Canvas> places_, placeNames_, heroine_;
     std::vector<Petal> petals_;
+    std::vector<Wisp> wisps_;
 };
 
-// A D major chord swelling in on strings, and a chime rising as the title appears.
-std::vector<float> openingSound() {
-    Track track(kSampleRate, kSeconds, false);
-    for (const int note : {50, 62, 66, 69, 74})
-        track.note(Voice::Strings, midiHz(note), 0.1, 3.8, 0.12f);
+// Stands in for the opening theme until it is rendered from the score. Each shot has its chord
+// on strings over a bass and two notes of a flute line (0 rests); under the places a koto-like
+// arpeggio and taiko; chimes as the title appears and returns.
+struct ShotMusic {
+    int chord[4];  // root first
+    int melody[2];
+};
+constexpr ShotMusic kShotMusic[] = {
+    {{50, 57, 62, 66}, {0, 0}},    // D
+    {{47, 54, 59, 62}, {74, 78}},  // Bm
+    {{43, 55, 59, 62}, {81, 79}},  // G
+    {{45, 57, 61, 64}, {81, 83}},  // A
+    {{42, 54, 57, 61}, {78, 76}},  // F#m
+    {{47, 54, 59, 62}, {74, 76}},  // Bm
+    {{43, 55, 59, 62}, {78, 81}},  // G
+    {{38, 57, 62, 66}, {78, 0}},   // D
+};
+static_assert(std::size(kShotMusic) == std::size(kShots));
+
+std::vector<float> movieSound(double seconds, int rate) {
+    Track track(rate, seconds, false);
+    for (size_t i = 0; i < std::size(kShots); ++i) {
+        const Shot& shot = kShots[i];
+        const ShotMusic& music = kShotMusic[i];
+        for (const int note : music.chord)
+            track.note(Voice::Strings, midiHz(note + 12), shot.start, shot.length + 0.3, 0.09f);
+        track.note(Voice::Bass, midiHz(music.chord[0] - 12), shot.start, shot.length, 0.2f);
+        const double half = shot.length / 2;
+        for (int n = 0; n < 2; ++n) {
+            if (music.melody[n] == 0) continue;
+            const double hold = n == 1 || music.melody[1] == 0 ? shot.length : half;
+            track.note(Voice::Flute, midiHz(music.melody[n]), shot.start + n * half, hold, 0.12f);
+        }
+        if (shot.kind != ShotKind::Place) continue;
+        track.note(Voice::Taiko, 0, shot.start, 0.5, 0.32f, 3);
+        track.note(Voice::Taiko, 0, shot.start + half, 0.5, 0.18f, 5);
+        for (int step = 0; step < 8; ++step) {
+            const int note = music.chord[1 + step % 3] + 12 * (step / 3 % 2 + 1);
+            track.note(Voice::Pluck, midiHz(note), shot.start + step * shot.length / 8, 0.3, 0.08f);
+        }
+    }
     const int chime[] = {81, 86, 90, 93, 98};
-    for (int i = 0; i < 5; ++i)
-        track.note(Voice::Bell, midiHz(chime[i]), 1.1 + 0.22 * i, 0.4, 0.1f);
-    return track.finished(0.7f);
+    for (int i = 0; i < 5; ++i) {
+        track.note(Voice::Bell, midiHz(chime[i]), kTitleAppears + 0.2 * i, 0.5, 0.08f);
+        track.note(Voice::Bell, midiHz(chime[4 - i]), kFinale + 0.22 * i, 0.6, 0.07f);
+    }
+    std::vector<float> sound = track.finished(0.8f);
+    const size_t fadeFrom = static_cast<size_t>((seconds - kFadeOutLength) * rate);
+    for (size_t i = fadeFrom; i < sound.size(); ++i)
+        sound[i] *=
+            static_cast<float>(sound.size() - i) / static_cast<float>(sound.size() - fadeFrom);
+    return sound;
 }
 
 }  // namespace
 
 bool writeOpeningMovie(const std::string& path) {
     const MovieLayout layout{kWidth, kHeight, kFramesPerSecond,
-                             static_cast<int>(kSeconds * kFramesPerSecond), kSampleRate};
-    return writeMpegMovie(path, layout, OpeningPictures(), openingSound());
+                             static_cast<int>(std::lround(kSeconds * kFramesPerSecond)),
+                             kSampleRate};
+    const OpeningMovie movie;
+    return writeMpegMovie(
+        path, layout, [&movie](int index) { return movie(index); },
+        movieSound(kSeconds, kSampleRate));
 }
 
 }  // namespace orv::gen

@@ -4,8 +4,10 @@
 
 namespace orv::gen {
 
-// The opening movie, "OP.mpeg": the title lettering fading in over a night sky with drifting
-// petals, to a swelling chord and a chime. False if it cannot be written.
+// The opening movie, "OP.mpeg", about sixteen seconds: the title card over the moonlit sky,
+// the heroine setting out, the five places of the stages one after another, and the title
+// again, fading to black, over the opening theme. Cut from the pack's own stills, backgrounds
+// and sprites. False if it cannot be written.
 bool writeOpeningMovie(const std::string& path);
 
 }  // namespace orv::gen
