@@ -52,26 +52,6 @@ void paintWalker(Canvas& c, int frame, const Look& look, float x, float w) {
 
 }  // namespace
 
-void paintHeroine(Canvas& c, int frame) {
-    // Rows: standing, right, left, fast right, fast left.
-    const int row = frame / 3;
-    const float t = phase(frame % 3);
-    const bool left = row == 2 || row == 4;
-    const bool fast = row >= 3;
-    Pose pose;
-    if (row == 0) {
-        pose.flutter = t * 0.12f;
-        pose.armSwing = t * 0.08f;
-    } else {
-        pose.lean = fast ? 0.9f : 0.45f;
-        pose.flutter = (fast ? 0.9f : 0.45f) + t * 0.1f;
-        pose.stride = t * (fast ? 0.15f : 0.3f);
-        pose.armSwing = fast ? 0.4f : 0.15f;
-    }
-    facing(c, left,
-           [&](Canvas& canvas) { drawFigure(canvas, 4, 5, 30, 50, shrineMaiden(), pose); });
-}
-
 void paintFireball(Canvas& c, int frame, Flame flame) {
     struct Palette {
         Rgb outer, middle, core;
