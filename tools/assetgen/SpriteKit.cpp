@@ -86,6 +86,31 @@ void eye(cairo_t* cr, double x, double y, double rx, double ry, Rgb iris) {
     cairo_restore(cr);
 }
 
+void flamePath(cairo_t* cr, float cx, float baseY, float r, float height, float sway) {
+    smoothClosedPath(cr, {{cx + sway, baseY - height},
+                          {cx + r * 0.55f + sway * 0.4f, baseY - height * 0.55f},
+                          {cx + r, baseY - r * 0.2f},
+                          {cx + r * 0.7f, baseY + r * 0.75f},
+                          {cx, baseY + r},
+                          {cx - r * 0.7f, baseY + r * 0.75f},
+                          {cx - r, baseY - r * 0.2f},
+                          {cx - r * 0.5f + sway * 0.4f, baseY - height * 0.5f}});
+}
+
+void petalPath(cairo_t* cr, float x, float y, float length, float width, float angle) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, angle);
+    cairo_move_to(cr, 0, 0);
+    cairo_curve_to(cr, length * 0.3, -width * 0.7, length * 0.85, -width * 0.75, length,
+                   -width * 0.2);
+    cairo_line_to(cr, length * 0.86, 0);
+    cairo_line_to(cr, length, width * 0.2);
+    cairo_curve_to(cr, length * 0.85, width * 0.75, length * 0.3, width * 0.7, 0, 0);
+    cairo_close_path(cr);
+    cairo_restore(cr);
+}
+
 void outlineSilhouette(Canvas& c, Rgb ink) {
     const int w = c.width(), h = c.height();
     std::vector<char> kept(static_cast<size_t>(w) * h);

@@ -30,6 +30,12 @@ void strokeLine(cairo_t* cr, const PathFn& path, Rgb colour, double width);
 // A round eye: dark iris with a glint.
 void eye(cairo_t* cr, double x, double y, double rx, double ry, Rgb iris);
 
+// A flame: a round body at (cx, baseY) of radius r under a tongue `height` tall whose tip sways
+// by `sway` pixels.
+void flamePath(cairo_t* cr, float cx, float baseY, float r, float height, float sway);
+// A cherry petal pointing along `angle` from its base at (x, y), with the notch at its tip.
+void petalPath(cairo_t* cr, float x, float y, float length, float width, float angle);
+
 // Every pixel that would key out next to one that stays becomes ink: a crisp one-pixel outline
 // around the whole silhouette, never a blue-ish fringe.
 void outlineSilhouette(Canvas& c, Rgb ink = kSpriteLine);

@@ -26,18 +26,6 @@ constexpr FlameColours kFlames[] = {
     {rgb(232, 160, 20), rgb(255, 226, 80), rgb(255, 255, 226)},
 };
 
-// One flame: a round body under a tongue whose tip sways by `sway` pixels.
-void flamePath(cairo_t* cr, float cx, float baseY, float r, float height, float sway) {
-    smoothClosedPath(cr, {{cx + sway, baseY - height},
-                          {cx + r * 0.55f + sway * 0.4f, baseY - height * 0.55f},
-                          {cx + r, baseY - r * 0.2f},
-                          {cx + r * 0.7f, baseY + r * 0.75f},
-                          {cx, baseY + r},
-                          {cx - r * 0.7f, baseY + r * 0.75f},
-                          {cx - r, baseY - r * 0.2f},
-                          {cx - r * 0.5f + sway * 0.4f, baseY - height * 0.5f}});
-}
-
 // A sleepwalker's legs under the hem: bare shins and wooden sandals, striding with the cycle.
 void striding(cairo_t* cr, float hipX, float hemY, float footY, float t) {
     for (int leg = 1; leg >= -1; leg -= 2) {

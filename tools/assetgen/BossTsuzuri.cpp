@@ -1,0 +1,7 @@
+#include "Bosses.h"
+
+namespace orv::gen {
+
+void paintTsuzuri(Canvas&, int) {}
+
+}  // namespace orv::gen
