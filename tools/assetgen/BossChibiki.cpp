@@ -3,6 +3,7 @@
 // out to the boulder; a white snake coils up her other arm.
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "Bosses.h"
 #include "Palette.h"

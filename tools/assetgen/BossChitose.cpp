@@ -1,5 +1,6 @@
 // 千歳, spirit of the thousand-year mountain cherry: a tall woman in a plum kimono whose petal
 // sleeves open like wings, a crown of budding branches behind her head.
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 

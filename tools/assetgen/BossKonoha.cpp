@@ -1,6 +1,7 @@
 // 木の葉, fox girl of the village's Inari shrine: fox ears with a leaf on her head, arms folded,
 // one big tail sweeping behind her and blue fox-fires bobbing about her.
 #include <cmath>
+#include <iterator>
 #include <numbers>
 
 #include "Bosses.h"
@@ -19,12 +20,19 @@ constexpr Rgb kBib = rgb(220, 40, 50);
 constexpr Rgb kSkin = rgb(255, 232, 214);
 constexpr Rgb kLeaf = rgb(96, 176, 70);
 
+// A fox-fire: a ragged blue flame with a white-hot heart, its tongues licking sideways.
 void foxFire(cairo_t* cr, float x, float y, float sway) {
+    constexpr Rgb kOuter = rgb(70, 130, 255), kInner = rgb(150, 220, 255);
     shadedPart(
-        cr, [&](cairo_t* g) { flamePath(g, x, y, 5, 14, sway); }, rgb(90, 160, 255));
+        cr, [&](cairo_t* g) { flamePath(g, x - 4, y - 3, 2.4f, 9, sway - 2); }, kOuter, 0.8);
     shadedPart(
-        cr, [&](cairo_t* g) { flamePath(g, x + 0.5f, y + 1, 2.8f, 7, sway * 0.6f); },
-        rgb(220, 245, 255), 0);
+        cr, [&](cairo_t* g) { flamePath(g, x + 4, y - 2, 2.2f, 8, sway + 2); }, kOuter, 0.8);
+    shadedPart(
+        cr, [&](cairo_t* g) { flamePath(g, x, y, 5.5f, 17, sway * 1.5f); }, kOuter, 0.8);
+    shadedPart(
+        cr, [&](cairo_t* g) { flamePath(g, x, y + 1, 3.6f, 10, sway); }, kInner, 0);
+    shadedPart(
+        cr, [&](cairo_t* g) { ellipsePath(g, x, y + 1.5f, 1.8, 1.8); }, rgb(250, 255, 255), 0);
 }
 
 void tail(cairo_t* cr, float swish) {
@@ -88,6 +96,8 @@ void paintKonoha(Canvas& c, int frame) {
         cairo_close_path(g);
     };
     shadedPart(cr, kimono, kKimono, 1.0);
+    paintInside(
+        cr, kimono, [](cairo_t* g) { cairo_rectangle(g, 0, 141, 90, 10); }, kPaper);
     // A scatter of falling leaves on the cloth: she is 木の葉, after all.
     paintInside(
         cr, kimono,

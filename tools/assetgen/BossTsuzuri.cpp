@@ -3,6 +3,7 @@
 // her in two long tresses among drifting pages.
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "Bosses.h"
 #include "Palette.h"
@@ -103,17 +104,16 @@ void book(cairo_t* cr) {
         cr, [](cairo_t* g) { roundedRectPath(g, -27, -22, 54, 44, 2); }, kPage, 0.9);
     shadedPart(
         cr, [](cairo_t* g) { roundedRectPath(g, -29, -25, 54, 44, 3); }, kCover);
-    for (const Point corner : {Point{-29, -25}, Point{25, -25}, Point{-29, 19}, Point{25, 19}})
+    // Gold fittings on the cover's corners.
+    for (const Point corner : {Point{-29, -25}, Point{25, -25}, Point{-29, 19}, Point{25, 19}}) {
+        const float inX = corner.x < 0 ? 9.0f : -9.0f, inY = corner.y < 0 ? 9.0f : -9.0f;
         shadedPart(
             cr,
             [&](cairo_t* g) {
-                polygonPath(
-                    g,
-                    {{corner.x, corner.y},
-                     {corner.x + (corner.x < 0 ? 9.0f : 0), corner.y + (corner.y < 0 ? 0 : 0.0f)},
-                     {corner.x + (corner.x < 0 ? 0.0f : 0), corner.y + (corner.y < 0 ? 9.0f : 0)}});
+                polygonPath(g, {corner, {corner.x + inX, corner.y}, {corner.x, corner.y + inY}});
             },
             kGold, 0);
+    }
     // A crescent stamped in gold on the cover.
     shadedPart(
         cr,
