@@ -30,15 +30,14 @@ void curl(cairo_t* cr, float x, float y, float r, Rgb colour) {
 }
 
 void tail(cairo_t* cr, float swish) {
-    // Flame-like tufts rising from her back, swishing with the frames.
+    // A tall carved tail of flame-like tufts rising from her rump, swishing with the frames.
+    const Point tufts[] = {{30, 50}, {20, 40}, {15, 28}, {20, 16}};
     for (int i = 0; i < 4; ++i) {
-        const float a = -2.2f + i * 0.33f + swish * 0.12f;
-        const float len = 24 - i * 2.5f;
-        const Point tip{30 + std::cos(a) * len, 50 + std::sin(a) * len};
+        const float r = 8.5f - i * 1.2f;
+        const Point p{tufts[i].x + swish * i * 0.8f, tufts[i].y};
         shadedPart(
-            cr, [&](cairo_t* g) { flamePath(g, tip.x, tip.y + 3, 6.5f, 12, swish * 2 - 3); },
-            kMane);
-        curl(cr, tip.x, tip.y + 3, 4.2f, kMane);
+            cr, [&](cairo_t* g) { flamePath(g, p.x, p.y, r, r * 2.1f, 3 + swish * 1.5f); }, kMane);
+        curl(cr, p.x, p.y, r * 0.6f, kMane);
     }
 }
 
