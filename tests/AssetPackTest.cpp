@@ -3,10 +3,12 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/sdl/MovieDecoder.h"
 
@@ -59,6 +61,56 @@ TEST(AssetPack, DividedSheetsHaveTheSizeOfTheirLayout) {
         ASSERT_NE(picture, nullptr) << SDL_GetError();
         EXPECT_EQ(picture->w, sheet.across * sheet.frameWidth);
         EXPECT_EQ(picture->h, sheet.down * sheet.frameHeight);
+    }
+}
+
+// The characters are keyed on blue and drawn over every background of the game: each frame
+// shows a figure, and wherever the figure meets the key colour it wears a dark outline, so no
+// pale or half-covered edge pixel shows as a fringe.
+TEST(AssetPack, CharacterSpritesWearADarkOutline) {
+    const Sheet characters[] = {
+        {"chara/fireball_r.bmp", 3, 1, 22, 40}, {"chara/fireball_b.bmp", 3, 1, 22, 40},
+        {"chara/fireball_y.bmp", 3, 1, 22, 40}, {"chara/man.bmp", 3, 1, 25, 60},
+        {"chara/woman.bmp", 3, 1, 22, 57},      {"chara/war.bmp", 3, 1, 19, 57},
+        {"chara/boss1.bmp", 3, 1, 100, 86},     {"chara/boss2.bmp", 3, 1, 303, 198},
+        {"chara/boss3.bmp", 3, 1, 90, 197},     {"chara/boss4.bmp", 3, 1, 132, 247},
+        {"chara/boss5.bmp", 3, 1, 158, 383},    {"chara/heroine.bmp", 3, 5, 38, 56},
+        {"chara/vovu.bmp", 2, 1, 27, 60},       {"chara/ana.bmp", 1, 1, 36, 20},
+        {"chara/kuu.bmp", 1, 1, 40, 30},
+    };
+    for (const Sheet& sheet : characters) {
+        const SurfacePtr picture = loadPicture(sheet.name);
+        ASSERT_NE(picture, nullptr) << sheet.name << ": " << SDL_GetError();
+        for (int frame = 0; frame < sheet.across * sheet.down; ++frame) {
+            SCOPED_TRACE(std::string(sheet.name) + " frame " + std::to_string(frame));
+            const int left = frame % sheet.across * sheet.frameWidth;
+            const int top = frame / sheet.across * sheet.frameHeight;
+            auto keyed = [&](int x, int y) {
+                const SDL_Color c = pixelAt(picture.get(), left + x, top + y);
+                return c.r == 0 && c.g == 0 && c.b == 255;
+            };
+            auto keyedNeighbour = [&](int x, int y) {
+                auto inFrame = [&](int nx, int ny) {
+                    return nx >= 0 && ny >= 0 && nx < sheet.frameWidth && ny < sheet.frameHeight;
+                };
+                for (const auto& [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}})
+                    if (inFrame(x + dx, y + dy) && keyed(x + dx, y + dy)) return true;
+                return false;
+            };
+            int visible = 0, paleEdges = 0;
+            for (int y = 0; y < sheet.frameHeight; ++y) {
+                for (int x = 0; x < sheet.frameWidth; ++x) {
+                    if (keyed(x, y)) continue;
+                    ++visible;
+                    const SDL_Color c = pixelAt(picture.get(), left + x, top + y);
+                    paleEdges += keyedNeighbour(x, y) && std::max({c.r, c.g, c.b}) > 80;
+                }
+            }
+            EXPECT_GT(visible, sheet.frameWidth * sheet.frameHeight / 10)
+                << "next to nothing drawn";
+            EXPECT_LT(visible, sheet.frameWidth * sheet.frameHeight) << "no transparent surround";
+            EXPECT_EQ(paleEdges, 0);
+        }
     }
 }
 

@@ -4,7 +4,8 @@
 
 namespace orv::gen {
 
-// Characters of the field and the runner, one frame each.
+// Characters of the field and the runner, one frame each: the heroine (Heroine.cpp), the
+// enemies (Sprites.cpp), ｚｕ and her obstacles (Runner.cpp).
 void paintHeroine(Canvas& c, int frame);
 enum class Flame { Red, Blue, Yellow };
 void paintFireball(Canvas& c, int frame, Flame flame);
