@@ -1,5 +1,6 @@
 #include "Bullets.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -86,6 +87,17 @@ void paintFlash(Canvas& c, double m, Rgb colour) {
     lightSpot(c, m, m, m * 0.3, m * 0.3, 0, {1, 1, 1}, 0.5);
 }
 
+// Some volleys are drawn with plain alpha rather than added as light, and there the faintest
+// edge of a glow shows as a dark speckled ring: it is cut back to the black key.
+void dropFaintLight(Canvas& c) {
+    constexpr float kFloor = 0.14f;
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x) {
+            const Pixel p = c.at(x, y);
+            if (std::max({p.r, p.g, p.b}) < kFloor) c.set(x, y, {});
+        }
+}
+
 }  // namespace
 
 int bulletSize(int kind) {
@@ -115,6 +127,7 @@ void paintBullet(Canvas& c, int, int kind) {
             paintFlash(c, m, b.colour);
             break;
     }
+    dropFaintLight(c);
 }
 
 void paintSnakeSegment(Canvas& c, int frame, int group) {
@@ -125,21 +138,24 @@ void paintSnakeSegment(Canvas& c, int frame, int group) {
     cairo_t* cr = c.cr();
     if (frame == 0) {
         // The head points along the picture's width, the way the snake flies.
-        lightSpot(c, 4.5, cy, 5.5, 7.2, 0, colour, 0.1, 0.7);
+        lightSpot(c, 4.5, cy, 5.5, 7.5, 0, colour, 0.1, 1);
         cairo_move_to(cr, 9.8, cy);
         cairo_curve_to(cr, 8, cy - 4, 4, cy - 6.5, 1, cy - 5);
         cairo_curve_to(cr, 0, cy - 2, 0, cy + 2, 1, cy + 5);
         cairo_curve_to(cr, 4, cy + 6.5, 8, cy + 4, 9.8, cy);
-        addFill(c, colour, 0.75);
+        addFill(c, colour, 0.9);
         for (const double side : {-1.0, 1.0})
             lightSpot(c, 5.5, cy + side * 2.6, 1.6, 1.2, 0, {1, 1, 0.8f}, 0.6);
         return;
     }
-    // Scales of the body: every other segment a little brighter, thinning to the tail.
-    const double taper = 1 - 0.7 * (frame - 1) / 58.0;
-    const double brightness = frame % 2 ? 1.0 : 0.8;
-    lightSpot(c, 5, cy, 5, 7.2 * taper + 0.3, 0, colour, 0.15, 0.6 * brightness);
-    lightSpot(c, 5, cy, 3.2, 3.6 * taper + 0.4, 0, colour, 0.45, brightness);
+    // The game lays the segments 5 pixels apart, so two always overlap: each carries half the
+    // light, and the body keeps its colour instead of burning white. Thins to the tail.
+    const double taper = 1 - 0.6 * (frame - 1) / 58.0;
+    const double half = 6.8 * taper + 0.4;
+    ellipsePath(cr, 5, cy, 5.2, half, 0);
+    addFill(c, colour, 0.38);
+    glow(c, 5, cy, half, colour, 0.45);
+    lightSpot(c, 5, cy, 3, half * 0.3, 0, {1, 1, 1}, 0.5, 0.3);
 }
 
 void paintBulletPicture(Canvas& c, int) {

@@ -81,6 +81,11 @@ void backHair(cairo_t* cr) {
                           {230, 215},
                           {200, 190}});
     shade(cr, 50, 390, {rgb(60, 50, 75), kHair, kHair});
+    // Loose strands caught by the wind.
+    smoothOpenPath(cr, {{250, 120}, {300, 150}, {350, 150}, {385, 175}});
+    smoothOpenPath(cr, {{280, 200}, {330, 235}, {380, 240}});
+    smoothOpenPath(cr, {{320, 300}, {360, 330}, {385, 325}});
+    strokeInk(cr, kHair, 3);
 }
 
 void backSleeve(cairo_t* cr) {
@@ -150,6 +155,9 @@ void head(cairo_t* cr) {
         cairo_line_to(cr, eye.x + 9, eye.y - 18 + (eye.x < 170 ? 2 : -2));
         strokeInk(cr, kHair, 2.5);
     }
+    cairo_move_to(cr, 168, 172);
+    cairo_line_to(cr, 165, 178);
+    strokeInk(cr, rgb(200, 140, 130), 1.5);
     // Mouth set firm, a touch of colour on the cheek.
     cairo_move_to(cr, 160, 189);
     cairo_curve_to(cr, 165, 191, 170, 191, 174, 188);
@@ -211,6 +219,18 @@ void frontArm(Canvas& c) {
     cairo_move_to(cr, 60, 170);
     cairo_line_to(cr, 80, 162);
     strokeInk(cr, rgb(190, 130, 120), 1.5);
+    // The talismans glint with gathered power.
+    for (const auto& glint : {Point{28, 60}, Point{110, 52}, Point{64, 36}}) {
+        cairo_move_to(cr, glint.x, glint.y - 12);
+        for (int i = 1; i <= 4; ++i) {
+            const double a = -kPi / 2 + i * kPi / 2;
+            cairo_curve_to(cr, glint.x, glint.y, glint.x, glint.y, glint.x + std::cos(a) * 12,
+                           glint.y + std::sin(a) * 12);
+        }
+        cairo_close_path(cr);
+        cairo_set_line_width(cr, 1.5);
+        fillOutlined(cr, rgb(255, 250, 215), kGold, 1.5);
+    }
     // Wrist and cuff.
     polygonPath(cr, {{50, 178}, {70, 188}, {78, 214}, {46, 206}});
     shade(cr, 178, 214, {kSkin, rgb(240, 200, 185)});
@@ -223,7 +243,7 @@ void paintCutIn(Canvas& c, int) {
     cairo_save(cr);
     banner(cr);
     // She leans into the throw.
-    cairo_translate(cr, 200, 600);
+    cairo_translate(cr, 225, 600);
     cairo_rotate(cr, -0.07);
     cairo_translate(cr, -200, -600);
     backHair(cr);

@@ -116,8 +116,13 @@ void paintTalismanBurst(Canvas& c, int frame) {
             cairo_line_to(cr, m + std::cos(a + 0.07) * len, m + std::sin(a + 0.07) * len);
             cairo_close_path(cr);
         }
-        setColour(cr, rgb(255, 235, 190));
+        cairo_pattern_t* rays = cairo_pattern_create_radial(m, m, 0, m, m, burst * 1.1);
+        cairo_pattern_add_color_stop_rgb(rays, 0, 1, 1, 0.95);
+        cairo_pattern_add_color_stop_rgb(rays, 0.5, 1, 0.88, 0.6);
+        cairo_pattern_add_color_stop_rgb(rays, 1, 0.95, 0.55, 0.3);
+        cairo_set_source(cr, rays);
         cairo_fill(cr);
+        cairo_pattern_destroy(rays);
         cairo_arc(cr, m, m, burst * 0.4 * (1 - t * 0.5), 0, 2 * kPi);
         setColour(cr, rgb(255, 252, 240));
         cairo_fill(cr);
