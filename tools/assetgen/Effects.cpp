@@ -26,21 +26,21 @@ double easeOut(double t) {
 void blast(Canvas& c, double t, uint64_t seed) {
     const double m = c.width() / 2.0;
     const double reach = m * 0.95;
-    const double r = reach * (0.15 + 0.7 * easeOut(t));
+    const double r = reach * (0.4 + 0.6 * easeOut(t));
     const double fade = std::pow(1 - t, 1.4);
     const Rgb hot = mix(rgb(255, 245, 210), rgb(255, 170, 70), std::min(1.0, t * 2.5));
     const Rgb warm = mix(rgb(255, 140, 40), rgb(150, 30, 40), t);
     // The first frames are a white flash.
-    lightSpot(c, m, m, reach * (0.3 + 0.7 * t), reach * (0.3 + 0.7 * t), 0, rgb(255, 230, 190), 0.1,
-              std::max(0.0, 1 - t * 5));
+    const double flash = reach * (0.85 + 0.15 * t);
+    lightSpot(c, m, m, flash, flash, 0, rgb(255, 230, 190), 0.15, std::max(0.0, 1 - t * 4));
     Rng rng(seed);
     // Billows around the core, the same ones in every frame, swelling and cooling.
-    for (int i = 0; i < 11; ++i) {
+    for (int i = 0; i < 14; ++i) {
         const double a = rng.range(0, 2 * kPi);
-        const double d = rng.range(0.15, 0.6) * r;
-        const double size = rng.range(0.3, 0.5) * r;
+        const double d = rng.range(0.15, 0.7) * r;
+        const double size = rng.range(0.35, 0.55) * r;
         lightSpot(c, m + std::cos(a) * d, m + std::sin(a) * d, size, size * rng.range(0.8, 1.0), a,
-                  warm, 0.05, 0.7 * fade);
+                  warm, 0.05, 0.9 * fade);
     }
     lightSpot(c, m, m, r * 0.75, r * 0.75, 0, hot, 0.3, fade);
     // Shock ring running out ahead of the fire.
@@ -49,7 +49,7 @@ void blast(Canvas& c, double t, uint64_t seed) {
     cairo_save(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
     cairo_arc(cr, m, m, std::max(1.0, ring * 0.97), 0, 2 * kPi);
-    setColour(cr, rgb(255, 220, 160), 0.5 * std::max(0.0, 1 - t * 1.4));
+    setColour(cr, rgb(255, 210, 140), 0.85 * std::max(0.0, 1 - t * 1.4));
     cairo_set_line_width(cr, 2 + 8 * (1 - t));
     cairo_stroke(cr);
     cairo_restore(cr);
