@@ -49,9 +49,8 @@ void banner(cairo_t* cr) {
     cairo_fill(cr);
     // A full moon behind her head.
     cairo_arc(cr, 205, 160, 135, 0, 2 * kPi);
-    cairo_pattern_t* moon = cairo_pattern_create_radial(180, 130, 10, 205, 160, 135);
-    cairo_pattern_add_color_stop_rgb(moon, 0, 1, 0.98, 0.9);
-    cairo_pattern_add_color_stop_rgb(moon, 1, 0.95, 0.82, 0.55);
+    cairo_pattern_t* moon =
+        radialGradient(180, 130, 10, 205, 160, 135, {rgb(255, 250, 230), rgb(242, 210, 140)});
     cairo_set_source(cr, moon);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(moon);

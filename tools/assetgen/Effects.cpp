@@ -116,10 +116,9 @@ void paintTalismanBurst(Canvas& c, int frame) {
             cairo_line_to(cr, m + std::cos(a + 0.07) * len, m + std::sin(a + 0.07) * len);
             cairo_close_path(cr);
         }
-        cairo_pattern_t* rays = cairo_pattern_create_radial(m, m, 0, m, m, burst * 1.1);
-        cairo_pattern_add_color_stop_rgb(rays, 0, 1, 1, 0.95);
-        cairo_pattern_add_color_stop_rgb(rays, 0.5, 1, 0.88, 0.6);
-        cairo_pattern_add_color_stop_rgb(rays, 1, 0.95, 0.55, 0.3);
+        cairo_pattern_t* rays =
+            radialGradient(m, m, 0, m, m, burst * 1.1,
+                           {rgb(255, 255, 240), rgb(255, 225, 150), rgb(240, 140, 75)});
         cairo_set_source(cr, rays);
         cairo_fill(cr);
         cairo_pattern_destroy(rays);
@@ -203,10 +202,8 @@ void paintStone(Canvas& c, int) {
         outline.push_back({float(m + std::cos(a) * r), float(m + std::sin(a) * r)});
     }
     smoothClosedPath(cr, outline);
-    cairo_pattern_t* body = cairo_pattern_create_radial(m - 6, m - 7, 2, m, m, m);
-    cairo_pattern_add_color_stop_rgb(body, 0, 0.75, 0.73, 0.68);
-    cairo_pattern_add_color_stop_rgb(body, 0.6, 0.48, 0.47, 0.44);
-    cairo_pattern_add_color_stop_rgb(body, 1, 0.26, 0.25, 0.25);
+    cairo_pattern_t* body = radialGradient(
+        m - 6, m - 7, 2, m, m, m, {rgb(190, 185, 175), rgb(125, 122, 114), rgb(66, 64, 64)});
     cairo_set_source(cr, body);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(body);
