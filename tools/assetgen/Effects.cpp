@@ -64,25 +64,31 @@ void blast(Canvas& c, double t, uint64_t seed) {
 }
 
 // A ring of seal marks, the bomb's magic circle, of radius r.
-void sealCircle(cairo_t* cr, double m, double r, double turn, double alpha) {
+void sealCircle(cairo_t* cr, double m, double r, double turn) {
     cairo_save(cr);
     cairo_translate(cr, m, m);
     cairo_rotate(cr, turn);
-    cairo_set_line_width(cr, std::max(2.0, r * 0.02));
-    setColour(cr, kShrineRed, alpha);
+    cairo_set_line_width(cr, std::max(4.0, r * 0.035));
+    setColour(cr, kShrineRed);
     cairo_arc(cr, 0, 0, r, 0, 2 * kPi);
     cairo_stroke(cr);
-    cairo_arc(cr, 0, 0, r * 0.88, 0, 2 * kPi);
+    cairo_arc(cr, 0, 0, r * 0.86, 0, 2 * kPi);
     cairo_stroke(cr);
+    // Seal marks between the rings.
+    for (int i = 0; i < 24; ++i) {
+        const double a = i * kPi / 12;
+        cairo_arc(cr, std::cos(a) * r * 0.93, std::sin(a) * r * 0.93, r * 0.025, 0, 2 * kPi);
+        cairo_fill(cr);
+    }
     // A five-pointed star inside.
     for (int i = 0; i <= 5; ++i) {
         const double a = -kPi / 2 + i * 4 * kPi / 5;
         if (i == 0)
-            cairo_move_to(cr, std::cos(a) * r * 0.88, std::sin(a) * r * 0.88);
+            cairo_move_to(cr, std::cos(a) * r * 0.86, std::sin(a) * r * 0.86);
         else
-            cairo_line_to(cr, std::cos(a) * r * 0.88, std::sin(a) * r * 0.88);
+            cairo_line_to(cr, std::cos(a) * r * 0.86, std::sin(a) * r * 0.86);
     }
-    setColour(cr, kGold, alpha);
+    setColour(cr, kGold);
     cairo_stroke(cr);
     cairo_restore(cr);
 }
@@ -126,7 +132,7 @@ void paintTalismanBurst(Canvas& c, int frame) {
         setColour(cr, rgb(255, 252, 240));
         cairo_fill(cr);
     }
-    sealCircle(cr, m, m * (0.35 + 0.6 * easeOut(t)), t * 1.5, 1);
+    sealCircle(cr, m, m * (0.35 + 0.6 * easeOut(t)), t * 1.5);
     cairo_restore(cr);
     const int count = 12;
     const double orbit = m * (0.2 + 0.68 * easeOut(t));
@@ -191,37 +197,49 @@ void paintRope(Canvas& c, int) {
 }
 
 void paintStone(Canvas& c, int) {
-    // A rough boulder lit from the upper left, with moss on its crown.
+    // A rough, faceted boulder lit from the upper left, with moss on its crown.
     cairo_t* cr = c.cr();
     const double m = c.width() / 2.0;
     Rng rng(5);
     std::vector<Point> outline;
-    for (int i = 0; i < 10; ++i) {
-        const double a = i * 2 * kPi / 10;
-        const double r = m * rng.range(0.8, 0.94);
+    for (int i = 0; i < 9; ++i) {
+        const double a = i * 2 * kPi / 9 + 0.2;
+        const double r = m * rng.range(0.82, 0.95);
         outline.push_back({float(m + std::cos(a) * r), float(m + std::sin(a) * r)});
     }
-    smoothClosedPath(cr, outline);
+    cairo_save(cr);
+    polygonPath(cr, outline);
     cairo_pattern_t* body = radialGradient(
-        m - 6, m - 7, 2, m, m, m, {rgb(190, 185, 175), rgb(125, 122, 114), rgb(66, 64, 64)});
+        m - 6, m - 7, 2, m, m, m, {rgb(175, 170, 160), rgb(120, 117, 110), rgb(62, 60, 60)});
     cairo_set_source(cr, body);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(body);
+    cairo_clip_preserve(cr);
+    // A lit face on the upper left, a shadowed one below right, moss on top.
+    polygonPath(cr, {{2, 14}, {12, 3}, {24, 6}, {17, 17}});
+    setColour(cr, rgb(215, 210, 198), 0.55);
+    cairo_fill(cr);
+    polygonPath(cr, {{36, 20}, {24, 24}, {17, 36}, {36, 36}});
+    setColour(cr, rgb(30, 28, 32), 0.45);
+    cairo_fill(cr);
+    ellipsePath(cr, m + 2, 3, 13, 6, 0.15);
+    setColour(cr, rgb(95, 140, 70), 0.9);
+    cairo_fill(cr);
+    cairo_move_to(cr, 17, 17);
+    cairo_line_to(cr, 24, 24);
+    cairo_line_to(cr, 26, 31);
+    cairo_move_to(cr, 24, 6);
+    cairo_line_to(cr, 17, 17);
+    cairo_line_to(cr, 6, 23);
+    cairo_set_line_width(cr, 1);
+    setColour(cr, rgb(45, 40, 42), 0.7);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    polygonPath(cr, outline);
     cairo_set_line_width(cr, 1.5);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     setColour(cr, kInk);
     cairo_stroke(cr);
-    // Cracks and moss.
-    cairo_move_to(cr, m + 2, m - 4);
-    cairo_line_to(cr, m + 7, m + 3);
-    cairo_line_to(cr, m + 5, m + 10);
-    cairo_move_to(cr, m - 9, m + 6);
-    cairo_line_to(cr, m - 3, m + 9);
-    cairo_set_line_width(cr, 1);
-    setColour(cr, rgb(50, 45, 45), 0.8);
-    cairo_stroke(cr);
-    ellipsePath(cr, m + 3, m - 11, 8, 4, 0.2);
-    setColour(cr, rgb(95, 135, 70), 0.85);
-    cairo_fill(cr);
 }
 
 }  // namespace orv::gen
