@@ -78,13 +78,28 @@ void fillOutlined(cairo_t* cr, Rgb fill, Rgb outline, double width) {
     cairo_stroke(cr);
 }
 
-cairo_pattern_t* linearGradient(double x0, double y0, double x1, double y1,
-                                const std::vector<Rgb>& stops) {
-    cairo_pattern_t* pattern = cairo_pattern_create_linear(x0, y0, x1, y1);
+namespace {
+
+void addStops(cairo_pattern_t* pattern, const std::vector<Rgb>& stops) {
     for (size_t i = 0; i < stops.size(); ++i) {
         const double at = stops.size() == 1 ? 0 : static_cast<double>(i) / (stops.size() - 1);
         cairo_pattern_add_color_stop_rgb(pattern, at, stops[i].r, stops[i].g, stops[i].b);
     }
+}
+
+}  // namespace
+
+cairo_pattern_t* linearGradient(double x0, double y0, double x1, double y1,
+                                const std::vector<Rgb>& stops) {
+    cairo_pattern_t* pattern = cairo_pattern_create_linear(x0, y0, x1, y1);
+    addStops(pattern, stops);
+    return pattern;
+}
+
+cairo_pattern_t* radialGradient(double x0, double y0, double r0, double x1, double y1, double r1,
+                                const std::vector<Rgb>& stops) {
+    cairo_pattern_t* pattern = cairo_pattern_create_radial(x0, y0, r0, x1, y1, r1);
+    addStops(pattern, stops);
     return pattern;
 }
 

@@ -31,6 +31,10 @@ void fillOutlined(cairo_t* cr, Rgb fill, Rgb outline, double width);
 // the pattern (cairo_pattern_destroy).
 cairo_pattern_t* linearGradient(double x0, double y0, double x1, double y1,
                                 const std::vector<Rgb>& stops);
+// Colour stops at even spacing, as a Cairo radial gradient from the circle (x0, y0, r0) to the
+// circle (x1, y1, r1). The caller owns the pattern.
+cairo_pattern_t* radialGradient(double x0, double y0, double r0, double x1, double y1, double r1,
+                                const std::vector<Rgb>& stops);
 // Fills the whole canvas with a vertical gradient through evenly spaced colours.
 void verticalGradient(Canvas& c, const std::vector<Rgb>& stops);
 Rgb gradientAt(const std::vector<Rgb>& stops, float t);

@@ -1,154 +1,245 @@
 #include "Effects.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "Figure.h"
+#include "Draw.h"
 #include "Hud.h"
 #include "Lettering.h"
+#include "Light.h"
 #include "Noise.h"
 #include "Palette.h"
-#include "Shapes.h"
 
 namespace orv::gen {
 
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
+constexpr double kPi = std::numbers::pi;
 
-float easeOut(float t) {
+double easeOut(double t) {
     return 1 - (1 - t) * (1 - t);
 }
 
-// One moment of a fiery blast filling a square frame; t runs 0 (flash) to 1 (gone).
-void blast(Canvas& c, float t, uint64_t seed) {
-    const float m = c.width() / 2.0f;
-    const float reach = m * 0.92f;
-    const float r = reach * (0.12f + 0.75f * easeOut(t));
-    const float fade = std::pow(1 - t, 1.3f);
-    const Rgb hot = mix(rgb(255, 250, 220), rgb(255, 170, 60), std::min(1.0f, t * 2));
-    const Rgb warm = mix(rgb(255, 150, 40), rgb(180, 40, 20), t);
-    glow(c, m, m, r * 1.3f, warm, 1.8f * fade);
+// One moment of a fiery blast filling a square frame, drawn as light; t runs 0 (flash) to
+// 1 (gone).
+void blast(Canvas& c, double t, uint64_t seed) {
+    const double m = c.width() / 2.0;
+    const double reach = m * 0.95;
+    const double r = reach * (0.4 + 0.6 * easeOut(t));
+    const double fade = std::pow(1 - t, 1.4);
+    const Rgb hot = mix(rgb(255, 245, 210), rgb(255, 170, 70), std::min(1.0, t * 2.5));
+    const Rgb warm = mix(rgb(255, 140, 40), rgb(150, 30, 40), t);
+    // The first frames are a white flash.
+    const double flash = reach * (0.85 + 0.15 * t);
+    lightSpot(c, m, m, flash, flash, 0, rgb(255, 230, 190), 0.15, std::max(0.0, 1 - t * 4));
     Rng rng(seed);
-    // Billows around the core, the same ones in every frame, swelling and darkening.
-    for (int i = 0; i < 9; ++i) {
-        const float a = rng.range(0, 2 * kPi);
-        const float d = rng.range(0.2f, 0.6f) * r;
-        const float size = rng.range(0.35f, 0.55f) * r;
-        glow(c, m + std::cos(a) * d, m + std::sin(a) * d, size, warm, 1.6f * fade);
+    // Billows around the core, the same ones in every frame, swelling and cooling.
+    for (int i = 0; i < 14; ++i) {
+        const double a = rng.range(0, 2 * kPi);
+        const double d = rng.range(0.15, 0.7) * r;
+        const double size = rng.range(0.35, 0.55) * r;
+        lightSpot(c, m + std::cos(a) * d, m + std::sin(a) * d, size, size * rng.range(0.8, 1.0), a,
+                  warm, 0.05, 0.9 * fade);
     }
-    glow(c, m, m, r * 0.7f, hot, 2.5f * fade * (1 - t * 0.5f));
-    // Shock ring.
-    light(c, ring(m, m, reach * easeOut(std::min(1.0f, t * 1.6f)), 2 + 6 * (1 - t)),
-          rgb(255, 230, 170), 0.6f * fade, 3);
-    // Sparks flying out.
+    lightSpot(c, m, m, r * 0.75, r * 0.75, 0, hot, 0.3, fade);
+    // Shock ring running out ahead of the fire.
+    const double ring = reach * easeOut(std::min(1.0, t * 1.5));
+    cairo_t* cr = c.cr();
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
+    cairo_arc(cr, m, m, std::max(1.0, ring * 0.97), 0, 2 * kPi);
+    setColour(cr, rgb(255, 210, 140), 0.85 * std::max(0.0, 1 - t * 1.4));
+    cairo_set_line_width(cr, 2 + 8 * (1 - t));
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    // Sparks flying out and slowing.
+    for (int i = 0; i < 28; ++i) {
+        const double a = rng.range(0, 2 * kPi);
+        const double d = reach * rng.range(0.45, 0.95) * easeOut(std::min(1.0, t * 1.2));
+        const float x = m + std::cos(a) * d, y = m + std::sin(a) * d;
+        const float tx = m + std::cos(a) * d * 0.82, ty = m + std::sin(a) * d * 0.82;
+        lightStroke(c, {{tx, ty}, {x, y}}, 2.5, rgb(255, 210, 120), fade);
+    }
+}
+
+// A ring of seal marks, the bomb's magic circle, of radius r.
+void sealCircle(cairo_t* cr, double m, double r, double turn) {
+    cairo_save(cr);
+    cairo_translate(cr, m, m);
+    cairo_rotate(cr, turn);
+    cairo_set_line_width(cr, std::max(4.0, r * 0.035));
+    setColour(cr, kShrineRed);
+    cairo_arc(cr, 0, 0, r, 0, 2 * kPi);
+    cairo_stroke(cr);
+    cairo_arc(cr, 0, 0, r * 0.86, 0, 2 * kPi);
+    cairo_stroke(cr);
+    // Seal marks between the rings.
     for (int i = 0; i < 24; ++i) {
-        const float a = rng.range(0, 2 * kPi);
-        const float speed = rng.range(0.5f, 1.0f);
-        const float d = reach * speed * easeOut(t);
-        const Point p{m + std::cos(a) * d, m + std::sin(a) * d};
-        const Point tail{m + std::cos(a) * d * 0.85f, m + std::sin(a) * d * 0.85f};
-        light(c, capsule(tail, p, 0.6f, 1.8f), rgb(255, 220, 120), fade, 1.5f);
+        const double a = i * kPi / 12;
+        cairo_arc(cr, std::cos(a) * r * 0.93, std::sin(a) * r * 0.93, r * 0.025, 0, 2 * kPi);
+        cairo_fill(cr);
     }
+    // A five-pointed star inside.
+    for (int i = 0; i <= 5; ++i) {
+        const double a = -kPi / 2 + i * 4 * kPi / 5;
+        if (i == 0)
+            cairo_move_to(cr, std::cos(a) * r * 0.86, std::sin(a) * r * 0.86);
+        else
+            cairo_line_to(cr, std::cos(a) * r * 0.86, std::sin(a) * r * 0.86);
+    }
+    setColour(cr, kGold);
+    cairo_stroke(cr);
+    cairo_restore(cr);
 }
 
 }  // namespace
 
 void paintBossExplosion(Canvas& c, int frame) {
-    blast(c, frame / 39.0f, 0xB055);
+    blast(c, frame / 39.0, 0xB055);
 }
 
 void paintEnemyExplosion(Canvas& c, int frame) {
-    blast(c, (34 - frame) / 34.0f, 0xE4E);
+    blast(c, (34 - frame) / 34.0, 0xE4E);
 }
 
 void paintTalismanBurst(Canvas& c, int frame) {
-    const float m = c.width() / 2.0f;
-    const float t = frame / 9.0f;
-    // A star of light at the heart of the blast, then the ring of talismans spinning outward.
-    const float burst = m * (0.25f + 0.6f * easeOut(t));
-    std::vector<Point> star;
-    for (int i = 0; i < 24; ++i) {
-        const float r = i % 2 ? burst * 0.45f : burst;
-        const float a = i * kPi / 12 + t;
-        star.push_back({m + std::cos(a) * r, m + std::sin(a) * r});
-    }
+    // The game shows frames 1 to 9: a burst of light, the magic circle opening, and the
+    // talismans spinning out to the edge.
+    cairo_t* cr = c.cr();
+    const double m = c.width() / 2.0;
+    const double t = frame / 9.0;
+    const double burst = m * (0.3 + 0.6 * easeOut(t));
+    cairo_save(cr);
     if (frame < 9) {
-        fill(c, polygon(star), rgb(255, 220, 150));
-        fill(c, circle(m, m, burst * 0.45f), rgb(255, 250, 235));
+        // Rays of light from the centre.
+        Rng rng(9);
+        for (int i = 0; i < 16; ++i) {
+            const double a = i * kPi / 8 + t * 0.6 + rng.range(-0.1, 0.1);
+            const double len = burst * rng.range(0.8, 1.1);
+            cairo_move_to(cr, m, m);
+            cairo_line_to(cr, m + std::cos(a - 0.07) * len, m + std::sin(a - 0.07) * len);
+            cairo_line_to(cr, m + std::cos(a + 0.07) * len, m + std::sin(a + 0.07) * len);
+            cairo_close_path(cr);
+        }
+        cairo_pattern_t* rays =
+            radialGradient(m, m, 0, m, m, burst * 1.1,
+                           {rgb(255, 255, 240), rgb(255, 225, 150), rgb(240, 140, 75)});
+        cairo_set_source(cr, rays);
+        cairo_fill(cr);
+        cairo_pattern_destroy(rays);
+        cairo_arc(cr, m, m, burst * 0.4 * (1 - t * 0.5), 0, 2 * kPi);
+        setColour(cr, rgb(255, 252, 240));
+        cairo_fill(cr);
     }
-    fill(c, ring(m, m, m * (0.3f + 0.62f * easeOut(t)), 10 * (1.2f - t)), rgb(255, 120, 140));
+    sealCircle(cr, m, m * (0.35 + 0.6 * easeOut(t)), t * 1.5);
+    cairo_restore(cr);
     const int count = 12;
-    const float orbit = m * (0.2f + 0.7f * easeOut(t));
+    const double orbit = m * (0.2 + 0.68 * easeOut(t));
     for (int i = 0; i < count; ++i) {
-        const float a = i * 2 * kPi / count + t * 2.5f;
-        const float cx = m + std::cos(a) * orbit, cy = m + std::sin(a) * orbit;
-        drawTalisman(c, cx - 14, cy - 26, 28, 52, a + kPi / 2);
+        const double a = i * 2 * kPi / count + t * 2.5;
+        const double cx = m + std::cos(a) * orbit, cy = m + std::sin(a) * orbit;
+        drawTalisman(c, cx - 15, cy - 28, 30, 56, a + kPi / 2);
     }
-}
-
-void paintCutIn(Canvas& c, int) {
-    const float w = c.width(), h = c.height();
-    // A slanted banner behind her.
-    fill(c, polygon({{w * 0.25f, 0}, {w, 0}, {w * 0.75f, h}, {0, h}}), kShrineRed);
-    fill(c, polygon({{w * 0.32f, 0}, {w * 0.93f, 0}, {w * 0.68f, h}, {w * 0.07f, h}}), kPaper);
-    Look look;
-    look.hair = HairStyle::Long;
-    look.headwear = Headwear::Ribbon;
-    look.lowerWear = LowerWear::Hakama;
-    look.wideSleeves = true;
-    look.headShare = 0.2f;
-    look.shoulders = 0.45f;
-    look.outline = kInk;
-    Pose pose;
-    pose.armsRaised = true;
-    pose.flutter = 0.3f;
-    drawFigure(c, 40, 70, 300, 520, look, pose);
-    drawTalisman(c, 300, 40, 46, 90, 0.35f);
-    drawTalisman(c, 40, 40, 46, 90, -0.35f);
 }
 
 void paintSealCard(Canvas& c, int, int card) {
+    // A paper seal, a little askew, with one character of 悪霊退散 brushed on it.
     static const char* words[] = {"悪", "霊", "退", "散"};
-    static const float tilt[] = {-0.08f, 0.06f, -0.05f, 0.09f};
-    const float m = c.width() / 2.0f;
-    const float half = m * 0.8f;
-    const float cs = std::cos(tilt[card]), sn = std::sin(tilt[card]);
-    auto corner = [&](float x, float y) { return Point{m + x * cs - y * sn, m + x * sn + y * cs}; };
-    const Shape paper = polygon(
-        {corner(-half, -half), corner(half, -half), corner(half, half), corner(-half, half)});
-    fillOutlined(c, paper, kPaper, kInk, 3);
-    const float inner = half * 0.88f;
-    fill(c,
-         edge(polygon({corner(-inner, -inner), corner(inner, -inner), corner(inner, inner),
-                       corner(-inner, inner)}),
-              6),
-         kShrineRed);
-    fill(c, circle(m + half * 0.55f, m + half * 0.55f, half * 0.2f), kShrineRed, 0.85f);
-    label(c, words[card], m, m - 105, {190, kInk, Align::Centre});
+    static const double tilt[] = {-0.08, 0.06, -0.05, 0.09};
+    cairo_t* cr = c.cr();
+    const double m = c.width() / 2.0, half = m * 0.8;
+    cairo_save(cr);
+    cairo_translate(cr, m, m);
+    cairo_rotate(cr, tilt[card]);
+    cairo_rectangle(cr, -half, -half, 2 * half, 2 * half);
+    cairo_pattern_t* paper =
+        linearGradient(-half, -half, half, half, {rgb(255, 252, 240), kPaper, rgb(230, 215, 185)});
+    cairo_set_source(cr, paper);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(paper);
+    cairo_set_line_width(cr, 4);
+    setColour(cr, kInk);
+    cairo_stroke(cr);
+    cairo_rectangle(cr, -half * 0.87, -half * 0.87, 2 * half * 0.87, 2 * half * 0.87);
+    cairo_set_line_width(cr, 7);
+    setColour(cr, kShrineRed);
+    cairo_stroke(cr);
+    cairo_rectangle(cr, -half * 0.78, -half * 0.78, 2 * half * 0.78, 2 * half * 0.78);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    // The shrine's seal stamped in the corner.
+    roundedRectPath(cr, half * 0.38, half * 0.38, half * 0.36, half * 0.36, 4);
+    setColour(cr, kShrineRed, 0.9);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    label(c, words[card], m, m - 108, {180, kInk, Align::Centre, 0, {}, true});
+    label(c, "月", m + half * 0.54 + 2, m + half * 0.4 + 4, {26, kPaper, Align::Centre});
 }
 
 void paintRope(Canvas& c, int) {
-    const float w = c.width(), h = c.height();
-    fill(c, rect(0, 0.5f, w, h - 0.5f, 2), rgb(150, 110, 60));
-    for (float x = -2; x < w; x += 4)
-        fill(c, capsule({x, h - 1}, {x + 3, 1}, 0.7f), rgb(95, 65, 35));
+    // A piece of twisted straw rope; the game lays the pieces end to end along its length.
+    cairo_t* cr = c.cr();
+    const double w = c.width(), h = c.height();
+    cairo_rectangle(cr, 0, 0.5, w, h - 1);
+    cairo_pattern_t* body =
+        linearGradient(0, 0, 0, h, {rgb(200, 165, 100), rgb(150, 110, 60), rgb(95, 65, 35)});
+    cairo_set_source(cr, body);
+    cairo_fill(cr);
+    cairo_pattern_destroy(body);
+    for (double x = -3; x < w; x += 5) {
+        cairo_move_to(cr, x, h);
+        cairo_line_to(cr, x + 4, 0);
+    }
+    cairo_set_line_width(cr, 1.3);
+    setColour(cr, rgb(80, 50, 25));
+    cairo_stroke(cr);
 }
 
 void paintStone(Canvas& c, int) {
-    const float m = c.width() / 2.0f;
+    // A rough, faceted boulder lit from the upper left, with moss on its crown.
+    cairo_t* cr = c.cr();
+    const double m = c.width() / 2.0;
     Rng rng(5);
     std::vector<Point> outline;
-    for (int i = 0; i < 11; ++i) {
-        const float a = i * 2 * kPi / 11;
-        const float r = m * rng.range(0.78f, 0.95f);
-        outline.push_back({m + std::cos(a) * r, m + std::sin(a) * r});
+    for (int i = 0; i < 9; ++i) {
+        const double a = i * 2 * kPi / 9 + 0.2;
+        const double r = m * rng.range(0.82, 0.95);
+        outline.push_back({float(m + std::cos(a) * r), float(m + std::sin(a) * r)});
     }
-    const Shape rock = polygon(outline);
-    fillOutlined(c, rock, rgb(120, 118, 112), kInk, 1.5f);
-    fill(c, intersect(rock, circle(m - 5, m - 6, m * 0.55f)), rgb(165, 160, 150));
-    fill(c, intersect(rock, circle(m + 8, m + 9, m * 0.45f)), rgb(85, 84, 80));
-    fill(c, intersect(rock, ellipse(m + 4, m - 10, 7, 4)), rgb(90, 130, 70), 0.8f);
+    cairo_save(cr);
+    polygonPath(cr, outline);
+    cairo_pattern_t* body = radialGradient(
+        m - 6, m - 7, 2, m, m, m, {rgb(175, 170, 160), rgb(120, 117, 110), rgb(62, 60, 60)});
+    cairo_set_source(cr, body);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(body);
+    cairo_clip_preserve(cr);
+    // A lit face on the upper left, a shadowed one below right, moss on top.
+    polygonPath(cr, {{2, 14}, {12, 3}, {24, 6}, {17, 17}});
+    setColour(cr, rgb(215, 210, 198), 0.55);
+    cairo_fill(cr);
+    polygonPath(cr, {{36, 20}, {24, 24}, {17, 36}, {36, 36}});
+    setColour(cr, rgb(30, 28, 32), 0.45);
+    cairo_fill(cr);
+    ellipsePath(cr, m + 2, 3, 13, 6, 0.15);
+    setColour(cr, rgb(95, 140, 70), 0.9);
+    cairo_fill(cr);
+    cairo_move_to(cr, 17, 17);
+    cairo_line_to(cr, 24, 24);
+    cairo_line_to(cr, 26, 31);
+    cairo_move_to(cr, 24, 6);
+    cairo_line_to(cr, 17, 17);
+    cairo_line_to(cr, 6, 23);
+    cairo_set_line_width(cr, 1);
+    setColour(cr, rgb(45, 40, 42), 0.7);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    polygonPath(cr, outline);
+    cairo_set_line_width(cr, 1.5);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    setColour(cr, kInk);
+    cairo_stroke(cr);
 }
 
 }  // namespace orv::gen

@@ -1,81 +1,173 @@
 #include "Hud.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <string_view>
-#include <vector>
+#include <string>
 
+#include "Draw.h"
 #include "Lettering.h"
-#include "Noise.h"
 #include "Palette.h"
-#include "Shapes.h"
 
 namespace orv::gen {
 
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
+constexpr double kPi = std::numbers::pi;
+const Rgb kWhite{1, 1, 1};
+const Rgb kPanelGold = rgb(200, 160, 80);
 
-Point turned(Point p, Point centre, float angle) {
-    const float c = std::cos(angle), s = std::sin(angle);
-    const float dx = p.x - centre.x, dy = p.y - centre.y;
-    return {centre.x + dx * c - dy * s, centre.y + dx * s + dy * c};
+// A heart of width about `size` centred at the origin, as a closed path.
+void heartPath(cairo_t* cr, double size) {
+    const double s = size / 2;
+    cairo_move_to(cr, 0, s * 0.95);
+    cairo_curve_to(cr, -s * 0.35, s * 0.6, -s, s * 0.2, -s, -s * 0.3);
+    cairo_curve_to(cr, -s, -s * 0.75, -s * 0.55, -s * 0.95, -s * 0.3, -s * 0.95);
+    cairo_curve_to(cr, -s * 0.1, -s * 0.95, 0, -s * 0.75, 0, -s * 0.55);
+    cairo_curve_to(cr, 0, -s * 0.75, s * 0.1, -s * 0.95, s * 0.3, -s * 0.95);
+    cairo_curve_to(cr, s * 0.55, -s * 0.95, s, -s * 0.75, s, -s * 0.3);
+    cairo_curve_to(cr, s, s * 0.2, s * 0.35, s * 0.6, 0, s * 0.95);
+    cairo_close_path(cr);
 }
 
-Shape turnedRect(float x, float y, float w, float h, float angle) {
-    const Point centre{x + w / 2, y + h / 2};
-    return polygon({turned({x, y}, centre, angle), turned({x + w, y}, centre, angle),
-                    turned({x + w, y + h}, centre, angle), turned({x, y + h}, centre, angle)});
+// Fills the current path with a gradient lit from the upper left, then outlines it.
+void fillShaded(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb colour, Rgb outline,
+                double width) {
+    cairo_pattern_t* shade =
+        linearGradient(x0, y0, x1, y1, {mix(colour, kWhite, 0.35f), colour, scaled(colour, 0.6f)});
+    cairo_set_source(cr, shade);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(shade);
+    cairo_set_line_width(cr, width);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    setColour(cr, outline);
+    cairo_stroke(cr);
 }
 
-// Segments of a seven-segment digit: a top, b upper right, c lower right, d bottom,
-// e lower left, f upper left, g middle.
-constexpr const char* kSegments[10] = {"abcdef", "bc",     "abged", "abgcd",   "fgbc",
-                                       "afgcd",  "afgedc", "abc",   "abcdefg", "abcdfg"};
+// Lettering for the score panel: pale gold with a dark rim.
+TextStyle panelLettering(int size) {
+    return {size, rgb(245, 225, 175), Align::Left, 2, rgb(25, 6, 12), true};
+}
+
+// A sunken well the game draws a row of digits or icons into.
+void well(cairo_t* cr, double x, double y, double w, double h) {
+    roundedRectPath(cr, x, y, w, h, 5);
+    cairo_pattern_t* inside = linearGradient(0, y, 0, y + h, {rgb(8, 3, 8), rgb(30, 12, 20)});
+    cairo_set_source(cr, inside);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(inside);
+    cairo_set_line_width(cr, 1.2);
+    setColour(cr, kPanelGold, 0.9);
+    cairo_stroke(cr);
+    roundedRectPath(cr, x + 2.5, y + 2.5, w - 5, h - 5, 3);
+    cairo_set_line_width(cr, 0.8);
+    setColour(cr, kPanelGold, 0.3);
+    cairo_stroke(cr);
+}
+
+// Five petals of a cherry blossom around (cx, cy), each notched at its tip.
+void blossom(cairo_t* cr, double cx, double cy, double r, double turn, Rgb colour, Rgb outline,
+             double outlineWidth) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_rotate(cr, turn);
+    for (int i = 0; i < 5; ++i) {
+        cairo_save(cr);
+        cairo_rotate(cr, i * 2 * kPi / 5);
+        cairo_move_to(cr, 0, 0);
+        cairo_curve_to(cr, -r * 0.55, -r * 0.3, -r * 0.5, -r * 0.95, -r * 0.15, -r);
+        cairo_line_to(cr, 0, -r * 0.82);
+        cairo_line_to(cr, r * 0.15, -r);
+        cairo_curve_to(cr, r * 0.5, -r * 0.95, r * 0.55, -r * 0.3, 0, 0);
+        cairo_close_path(cr);
+        cairo_restore(cr);
+    }
+    cairo_restore(cr);
+    if (outlineWidth > 0)
+        fillOutlined(cr, colour, outline, outlineWidth);
+    else {
+        setColour(cr, colour);
+        cairo_fill(cr);
+    }
+    cairo_arc(cr, cx, cy, r * 0.22, 0, 2 * kPi);
+    setColour(cr, rgb(255, 225, 120));
+    cairo_fill(cr);
+}
 
 }  // namespace
 
 void drawHeart(Canvas& c, float cx, float cy, float size, Rgb colour, Rgb outline) {
-    const float r = size * 0.28f;
-    const Shape heart = unite(
-        unite(circle(cx - r * 0.95f, cy - r * 0.4f, r), circle(cx + r * 0.95f, cy - r * 0.4f, r)),
-        polygon({{cx - r * 1.9f, cy - r * 0.1f},
-                 {cx + r * 1.9f, cy - r * 0.1f},
-                 {cx, cy + size * 0.5f}}));
-    fillOutlined(c, heart, colour, outline, std::max(1.0f, size / 16));
-    fill(c, ellipse(cx - r * 1.0f, cy - r * 0.6f, r * 0.45f, r * 0.3f, -0.6f),
-         mix(colour, rgb(255, 255, 255), 0.7f));
+    cairo_t* cr = c.cr();
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    heartPath(cr, size);
+    fillShaded(cr, -size / 2, -size / 2, size / 2, size / 2, colour, outline,
+               std::max(1.0, size / 14.0));
+    // A gleam on the upper left lobe.
+    ellipsePath(cr, -size * 0.24, -size * 0.22, size * 0.12, size * 0.07, -0.7);
+    setColour(cr, mix(colour, kWhite, 0.8f), 0.9);
+    cairo_fill(cr);
+    cairo_restore(cr);
 }
 
 void drawTalisman(Canvas& c, float x, float y, float w, float h, float angle) {
-    const float ow = std::max(1.0f, w / 14);
-    fillOutlined(c, turnedRect(x, y, w, h, angle), kPaper, kInk, ow);
-    const Point centre{x + w / 2, y + h / 2};
-    // Red border, a seal circle and brush strokes.
-    fill(c,
-         edge(turnedRect(x + w * 0.15f, y + h * 0.08f, w * 0.7f, h * 0.84f, angle),
-              std::max(0.8f, w * 0.07f)),
-         kShrineRed);
-    const Point seal = turned({x + w / 2, y + h * 0.28f}, centre, angle);
-    fill(c, circle(seal.x, seal.y, w * 0.2f), kShrineRed);
+    cairo_t* cr = c.cr();
+    cairo_save(cr);
+    cairo_translate(cr, x + w / 2, y + h / 2);
+    cairo_rotate(cr, angle);
+    cairo_translate(cr, -w / 2, -h / 2);
+    cairo_rectangle(cr, 0, 0, w, h);
+    cairo_pattern_t* paper = linearGradient(0, 0, w, h, {kWhite, kPaper, rgb(225, 210, 180)});
+    cairo_set_source(cr, paper);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(paper);
+    cairo_set_line_width(cr, std::max(1.0, w / 14.0));
+    setColour(cr, kInk);
+    cairo_stroke(cr);
+    // Red border, a seal and brush strokes.
+    const double line = std::max(0.8, w * 0.07);
+    cairo_rectangle(cr, w * 0.16, h * 0.07, w * 0.68, h * 0.86);
+    cairo_set_line_width(cr, line);
+    setColour(cr, kShrineRed);
+    cairo_stroke(cr);
+    cairo_arc(cr, w / 2, h * 0.24, w * 0.19, 0, 2 * kPi);
+    cairo_fill(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    setColour(cr, kInk);
+    cairo_set_line_width(cr, line * 0.9);
     for (int i = 0; i < 3; ++i) {
-        const Point a = turned({x + w * 0.5f, y + h * (0.45f + i * 0.13f)}, centre, angle);
-        const Point b =
-            turned({x + w * (0.5f + (i % 2 ? 0.15f : -0.12f)), y + h * (0.52f + i * 0.13f)}, centre,
-                   angle);
-        fill(c, capsule(a, b, std::max(0.6f, w * 0.06f)), kInk);
+        const double top = h * (0.42 + i * 0.14);
+        cairo_move_to(cr, w * 0.5, top);
+        cairo_curve_to(cr, w * 0.56, top + h * 0.03, w * (i % 2 ? 0.62 : 0.4), top + h * 0.05,
+                       w * (i % 2 ? 0.6 : 0.42), top + h * 0.08);
+        cairo_stroke(cr);
     }
+    cairo_restore(cr);
 }
 
 void paintWindowIcon(Canvas& c, int) {
-    verticalGradient(c, {rgb(150, 20, 30), rgb(70, 5, 15)});
-    fill(c, circle(16, 16, 13), rgb(255, 230, 200), 0.25f);
+    verticalGradient(c, {rgb(170, 25, 35), rgb(70, 5, 15)});
+    glow(c, 16, 14, 16, rgb(255, 200, 150), 0.5);
     drawTalisman(c, 9, 3, 14, 26, 0.18f);
 }
 
 void paintHeartPickup(Canvas& c, int) {
-    glow(c, 15, 14, 15, rgb(255, 120, 150), 0.6f);
-    drawHeart(c, 15, 13, 26, rgb(235, 40, 70), kInk);
+    // A heart inside a thin ring, so it reads as something to catch.
+    cairo_t* cr = c.cr();
+    cairo_arc(cr, 15, 14, 12.5, 0, 2 * kPi);
+    cairo_set_line_width(cr, 1.6);
+    setColour(cr, rgb(255, 190, 205));
+    cairo_stroke(cr);
+    drawHeart(c, 15, 14.5f, 19, rgb(235, 40, 70), kInk);
+    for (const Point spark : {Point{4, 4}, Point{26, 23}}) {
+        cairo_move_to(cr, spark.x - 3, spark.y);
+        cairo_line_to(cr, spark.x + 3, spark.y);
+        cairo_move_to(cr, spark.x, spark.y - 3);
+        cairo_line_to(cr, spark.x, spark.y + 3);
+    }
+    cairo_set_line_width(cr, 1.4);
+    setColour(cr, kWhite);
+    cairo_stroke(cr);
 }
 
 void paintTalismanPickup(Canvas& c, int) {
@@ -83,62 +175,117 @@ void paintTalismanPickup(Canvas& c, int) {
 }
 
 void paintPowerUp(Canvas& c, int frame) {
-    // A red gem turning on its axis.
-    const float turn = std::abs(std::cos(frame * kPi / 4));
-    const float half = 1.5f + 6.5f * turn;
-    const float cx = 10, cy = 9.5f;
-    const Shape gem = polygon({{cx, cy - 8.5f}, {cx + half, cy}, {cx, cy + 8.5f}, {cx - half, cy}});
-    fillOutlined(c, gem, mix(rgb(200, 30, 40), rgb(255, 90, 90), turn), kInk);
-    fill(c, polygon({{cx, cy - 7}, {cx + half * 0.5f, cy - 1}, {cx, cy}}), rgb(255, 210, 210),
-         0.9f);
+    // A red gem turning on its axis, with a gold rim.
+    cairo_t* cr = c.cr();
+    const double turn = std::abs(std::cos(frame * kPi / 4));
+    const double half = 1.5 + 6.5 * turn, cx = 10, cy = 9.5;
+    polygonPath(cr, {{10, 1}, {float(cx + half), 9.5f}, {10, 18}, {float(cx - half), 9.5f}});
+    fillShaded(cr, cx - half, 1, cx + half, 18, mix(rgb(190, 20, 40), rgb(255, 80, 90), turn),
+               rgb(90, 20, 25), 1.1);
+    polygonPath(cr, {{10, 2.5f}, {float(cx + half * 0.55), 8.5f}, {10, 9.5f}});
+    setColour(cr, rgb(255, 215, 215), 0.85);
+    cairo_fill(cr);
+    cairo_move_to(cr, cx - half + 0.5, cy);
+    cairo_line_to(cr, cx + half - 0.5, cy);
+    cairo_set_line_width(cr, 1);
+    setColour(cr, kGold, 0.9);
+    cairo_stroke(cr);
 }
 
 void paintMessageWindow(Canvas& c, int) {
-    const float w = c.width(), h = c.height();
-    fill(c, rect(0, 0, w, h, 14), [&](float, float y) {
-        return gradientAt({rgb(30, 30, 70), rgb(12, 12, 35)}, y / h);
-    });
-    fill(c, edge(rect(4, 4, w - 4, h - 4, 11), 2.5f), rgb(210, 190, 140));
-    fill(c, edge(rect(9, 9, w - 9, h - 9, 8), 1), rgb(150, 130, 100));
+    // The game lays it at low alpha over the still; the letters run from near the left edge
+    // across five lines, so the ornament keeps to the rim.
+    cairo_t* cr = c.cr();
+    const double w = c.width(), h = c.height();
+    roundedRectPath(cr, 1, 1, w - 2, h - 2, 16);
+    cairo_pattern_t* body = linearGradient(0, 0, 0, h, {rgb(40, 36, 80), rgb(14, 12, 40)});
+    cairo_set_source(cr, body);
+    cairo_fill(cr);
+    cairo_pattern_destroy(body);
+    roundedRectPath(cr, 3.5, 3.5, w - 7, h - 7, 14);
+    cairo_set_line_width(cr, 3);
+    setColour(cr, rgb(225, 200, 140));
+    cairo_stroke(cr);
+    roundedRectPath(cr, 8.5, 8.5, w - 17, h - 17, 10);
+    cairo_set_line_width(cr, 1);
+    setColour(cr, rgb(160, 140, 100));
+    cairo_stroke(cr);
+    // Small blossoms pinning the corners.
+    for (const Point corner : {Point{14, 14}, Point{float(w - 14), 14}, Point{14, float(h - 14)},
+                               Point{float(w - 14), float(h - 14)}})
+        blossom(cr, corner.x, corner.y, 7, 0.3, kBlossom, rgb(120, 40, 70), 0.8);
 }
 
 void paintScorePanel(Canvas& c, int) {
-    const float w = c.width(), h = c.height();
-    verticalGradient(c, {rgb(60, 16, 24), rgb(36, 10, 20), rgb(20, 8, 18)});
-    // Fine grain like lacquered wood.
-    for (int y = 0; y < c.height(); ++y)
-        for (int x = 0; x < c.width(); ++x)
-            c.blend(x, y, rgb(0, 0, 0), tiledNoise(x / 40.0f, y / 3.0f, 8, 200, 7, 2) * 0.25f);
-    fill(c, rect(0, 0, 5, h), rgb(170, 130, 60));
-    fill(c, rect(5, 0, 7, h), rgb(60, 30, 20));
-    const TextStyle heading{18, rgb(240, 220, 170), Align::Left, 1, rgb(20, 5, 10)};
+    // The game writes the score into the top well (five digits from x 22), and rows of hearts
+    // and talismans from x 22 at y 115 and 185, one every 23 pixels.
+    cairo_t* cr = c.cr();
+    const double w = c.width(), h = c.height();
+    verticalGradient(c, {rgb(70, 18, 28), rgb(40, 10, 22), rgb(18, 8, 20)});
+    // Lacquer grain: faint vertical streaks.
+    cairo_save(cr);
+    for (int i = 0; i < 60; ++i) {
+        const double x = 12 + i * 4.1 + std::sin(i * 2.3) * 1.5;
+        cairo_move_to(cr, x, 0);
+        cairo_curve_to(cr, x + 3 * std::sin(i), h / 3, x - 3 * std::cos(i), h * 2 / 3, x, h);
+        setColour(cr, i % 3 ? rgb(0, 0, 0) : rgb(255, 180, 160), i % 3 ? 0.12 : 0.04);
+        cairo_set_line_width(cr, 1 + (i % 4) * 0.6);
+        cairo_stroke(cr);
+    }
+    cairo_restore(cr);
+    // Gold trim along the playfield edge.
+    cairo_pattern_t* trim =
+        linearGradient(0, 0, 9, 0, {rgb(90, 60, 25), rgb(235, 200, 120), rgb(120, 80, 30)});
+    cairo_rectangle(cr, 0, 0, 9, h);
+    cairo_set_source(cr, trim);
+    cairo_fill(cr);
+    cairo_pattern_destroy(trim);
+    cairo_rectangle(cr, 9, 0, 3, h);
+    setColour(cr, rgb(20, 5, 10));
+    cairo_fill(cr);
+
     const struct {
         const char* name;
-        float y;
-    } rows[] = {{"得点", 16}, {"残機", 88}, {"御札", 158}};
+        double labelY, wellY, wellW, wellH;
+    } rows[] = {
+        {"得点", 12, 40, 130, 34}, {"残機", 82, 110, w - 28, 30}, {"御札", 152, 180, w - 28, 32}};
     for (const auto& row : rows) {
-        label(c, row.name, 22, row.y, heading);
-        fill(c, rect(18, row.y + 25, w - 14, row.y + 26), rgb(170, 130, 60), 0.8f);
+        label(c, row.name, 24, row.labelY, panelLettering(20));
+        cairo_move_to(cr, 74, row.labelY + 14.5);
+        cairo_line_to(cr, w - 14, row.labelY + 14.5);
+        cairo_set_line_width(cr, 1);
+        setColour(cr, kPanelGold, 0.7);
+        cairo_stroke(cr);
+        cairo_arc(cr, w - 14, row.labelY + 14.5, 2, 0, 2 * kPi);
+        setColour(cr, kPanelGold);
+        cairo_fill(cr);
+        well(cr, 16, row.wellY, row.wellW, row.wellH);
     }
-    // Frame behind the score digits.
-    fill(c, rect(17, 40, 146, 74, 4), rgb(10, 5, 10), 0.6f);
-    fill(c, edge(rect(17, 40, 146, 74, 4), 1), rgb(170, 130, 60));
-    // A branch of blossoms near the foot of the panel.
-    Rng rng(42);
-    fill(c, capsule({w, 430}, {60, 520}, 5, 2), rgb(60, 35, 30));
-    fill(c, capsule({150, 478}, {110, 430}, 3, 1.5f), rgb(60, 35, 30));
-    for (int i = 0; i < 26; ++i) {
-        const float t = rng.unit();
-        const float x = w + (60 - w) * t + rng.range(-18, 18);
-        const float y = 430 + 90 * t + rng.range(-18, 14);
-        fill(c, circle(x, y, rng.range(3, 6)),
-             mix(kBlossom, rgb(255, 255, 255), rng.unit() * 0.5f));
+
+    // A branch of blossom near the foot of the panel.
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    setColour(cr, rgb(55, 30, 28));
+    cairo_set_line_width(cr, 7);
+    smoothOpenPath(cr, {{float(w + 4), 400}, {190, 425}, {130, 455}, {70, 500}});
+    cairo_stroke(cr);
+    cairo_set_line_width(cr, 3.5);
+    smoothOpenPath(cr, {{170, 433}, {150, 405}, {118, 392}});
+    smoothOpenPath(cr, {{120, 462}, {118, 492}, {98, 520}});
+    cairo_stroke(cr);
+    const Point flowers[] = {{205, 412}, {176, 424}, {150, 402}, {122, 390}, {143, 448}, {112, 470},
+                             {90, 492},  {118, 500}, {100, 522}, {230, 402}, {166, 445}, {72, 500}};
+    for (size_t i = 0; i < std::size(flowers); ++i) {
+        const double r = 6 + (i * 7 % 5);
+        blossom(cr, flowers[i].x, flowers[i].y, r, i * 0.9, mix(kBlossom, kWhite, (i % 3) * 0.2f),
+                rgb(150, 60, 90), 0.7);
     }
-    label(c, "Orvenna", w / 2, 548, {30, rgb(230, 200, 140), Align::Centre, 2, rgb(30, 5, 10)});
+    label(c, "Orvenna", w / 2 + 4, 546,
+          {30, rgb(235, 205, 140), Align::Centre, 2, rgb(30, 5, 10), true});
+    label(c, "月守神社", w / 2 + 4, 578, {14, rgb(200, 160, 120), Align::Centre});
 }
 
 void paintHeartIcon(Canvas& c, int) {
-    drawHeart(c, 10, 8.5f, 17, rgb(235, 40, 70), kInk);
+    drawHeart(c, 10, 9, 17, rgb(235, 40, 70), kInk);
 }
 
 void paintTalismanIcon(Canvas& c, int) {
@@ -146,37 +293,38 @@ void paintTalismanIcon(Canvas& c, int) {
 }
 
 void paintSlowCircle(Canvas& c, int) {
-    const float m = c.width() / 2.0f;
-    fill(c, ring(m, m, 21, 2.5f), rgb(255, 255, 255));
-    fill(c, ring(m, m, 16, 1.2f), rgb(150, 220, 255));
+    // A ring of light with ticks around the heroine's heart, the red dot where she can be hit.
+    cairo_t* cr = c.cr();
+    const double m = c.width() / 2.0;
+    cairo_arc(cr, m, m, 21, 0, 2 * kPi);
+    cairo_set_line_width(cr, 2.6);
+    setColour(cr, kWhite);
+    cairo_stroke(cr);
+    cairo_arc(cr, m, m, 16.5, 0, 2 * kPi);
+    cairo_set_line_width(cr, 1.3);
+    setColour(cr, rgb(150, 220, 255));
+    cairo_stroke(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     for (int i = 0; i < 8; ++i) {
-        const float a = i * kPi / 4;
-        fill(c,
-             capsule({m + std::cos(a) * 17, m + std::sin(a) * 17},
-                     {m + std::cos(a) * 21, m + std::sin(a) * 21}, 1),
-             rgb(255, 255, 255));
+        const double a = i * kPi / 4 + kPi / 8;
+        cairo_move_to(cr, m + std::cos(a) * 16.5, m + std::sin(a) * 16.5);
+        cairo_line_to(cr, m + std::cos(a) * 21, m + std::sin(a) * 21);
     }
-    fill(c, circle(m, m, 4.5f), rgb(255, 255, 255));
-    fill(c, circle(m, m, 3), rgb(230, 30, 50));
+    cairo_set_line_width(cr, 1.8);
+    setColour(cr, kWhite);
+    cairo_stroke(cr);
+    cairo_arc(cr, m, m, 4.5, 0, 2 * kPi);
+    fillOutlined(cr, rgb(230, 30, 50), kWhite, 1.8);
 }
 
 void paintDigit(Canvas& c, int digit) {
-    const float x0 = 5, x1 = 15, y0 = 3, y1 = 12, y2 = 21, r = 1.7f;
-    const struct {
-        char name;
-        Point a, b;
-    } segments[] = {{'a', {x0, y0}, {x1, y0}}, {'b', {x1, y0}, {x1, y1}}, {'c', {x1, y1}, {x1, y2}},
-                    {'d', {x0, y2}, {x1, y2}}, {'e', {x0, y1}, {x0, y2}}, {'f', {x0, y0}, {x0, y1}},
-                    {'g', {x0, y1}, {x1, y1}}};
-    std::vector<Shape> parts;
-    for (const auto& s : segments)
-        if (std::string_view(kSegments[digit]).find(s.name) != std::string_view::npos)
-            parts.push_back(capsule(s.a, s.b, r));
-    fillOutlined(c, uniteAll(parts), rgb(250, 225, 150), rgb(60, 20, 10), 1.2f);
+    const TextStyle style{22, rgb(250, 228, 160), Align::Centre, 2, rgb(45, 12, 10), true};
+    label(c, std::to_string(digit), c.width() / 2.0, 0, style);
 }
 
 void paintGaugeStep(Canvas& c, int) {
-    verticalGradient(c, {rgb(255, 200, 220), rgb(240, 60, 100), rgb(160, 20, 60)});
+    verticalGradient(c,
+                     {rgb(255, 220, 230), rgb(245, 80, 115), rgb(190, 25, 65), rgb(110, 10, 40)});
 }
 
 void paintMainShot(Canvas& c, int) {
@@ -186,34 +334,44 @@ void paintMainShot(Canvas& c, int) {
 }
 
 void paintSideShot(Canvas& c, int) {
-    // A needle of light lying along the picture's width.
-    fillOutlined(c, polygon({{1, 5}, {6, 2}, {25, 4}, {27, 5}, {25, 6}, {6, 8}}),
-                 rgb(255, 120, 150), kInk);
-    fill(c, polygon({{5, 5}, {8, 3.5f}, {24, 5}, {8, 6.5f}}), rgb(255, 235, 240));
+    // A needle lying along the picture's width, pointing right.
+    cairo_t* cr = c.cr();
+    cairo_move_to(cr, 1, 5);
+    cairo_curve_to(cr, 3, 2.5, 6, 2, 9, 2.5);
+    cairo_curve_to(cr, 16, 3.5, 22, 4, 27, 5);
+    cairo_curve_to(cr, 22, 6, 16, 6.5, 9, 7.5);
+    cairo_curve_to(cr, 6, 8, 3, 7.5, 1, 5);
+    cairo_close_path(cr);
+    fillShaded(cr, 0, 2, 0, 8, rgb(255, 110, 150), rgb(90, 20, 40), 1);
+    cairo_move_to(cr, 5, 5);
+    cairo_curve_to(cr, 10, 4, 18, 4.5, 24, 5);
+    cairo_set_line_width(cr, 1.2);
+    setColour(cr, rgb(255, 240, 245));
+    cairo_stroke(cr);
 }
 
 void paintPageCursor(Canvas& c, int frame) {
-    // A blossom bobbing up and down.
+    // A blossom bobbing and turning.
     static const float bob[] = {0, 1.5f, 3, 1.5f};
-    const float cx = 9.5f, cy = 9 + bob[frame];
-    for (int i = 0; i < 5; ++i) {
-        const float a = i * 2 * kPi / 5 - kPi / 2;
-        fillOutlined(c, ellipse(cx + std::cos(a) * 4.2f, cy + std::sin(a) * 4.2f, 3.6f, 2.6f, a),
-                     kBlossom, rgb(150, 40, 80));
-    }
-    fill(c, circle(cx, cy, 2.2f), rgb(255, 230, 120));
+    blossom(c.cr(), 9.5, 9 + bob[frame], 8, frame * kPi / 10, kBlossom, rgb(150, 40, 80), 1);
 }
 
 void paintWaitCursor(Canvas& c, int frame) {
     // A small four-pointed star turning in place.
-    const float cx = 9.5f, cy = 11.5f, a = frame * kPi / 8;
-    std::vector<Point> star;
-    for (int i = 0; i < 8; ++i) {
-        const float r = i % 2 ? 3.0f : 8.5f;
-        star.push_back({cx + std::cos(a + i * kPi / 4) * r, cy + std::sin(a + i * kPi / 4) * r});
+    cairo_t* cr = c.cr();
+    const double cx = 9.5, cy = 11.5, a = frame * kPi / 8;
+    cairo_move_to(cr, cx + std::cos(a) * 9, cy + std::sin(a) * 9);
+    for (int i = 1; i <= 4; ++i) {
+        const double tip = a + i * kPi / 2, valley = tip - kPi / 4;
+        cairo_curve_to(cr, cx + std::cos(valley) * 2.5, cy + std::sin(valley) * 2.5,
+                       cx + std::cos(valley) * 2.5, cy + std::sin(valley) * 2.5,
+                       cx + std::cos(tip) * 9, cy + std::sin(tip) * 9);
     }
-    fillOutlined(c, polygon(star), rgb(140, 210, 255), rgb(20, 40, 90));
-    fill(c, circle(cx, cy, 2), rgb(255, 255, 255));
+    cairo_close_path(cr);
+    fillShaded(cr, cx - 8, cy - 8, cx + 8, cy + 8, rgb(140, 210, 255), rgb(20, 40, 90), 1);
+    cairo_arc(cr, cx, cy, 1.8, 0, 2 * kPi);
+    setColour(cr, kWhite);
+    cairo_fill(cr);
 }
 
 }  // namespace orv::gen
