@@ -96,22 +96,22 @@ void paintMoon(Canvas& c, Point centre, double radius, Rgb tint) {
     cairo_set_source(cr, body);
     cairo_paint(cr);
     cairo_pattern_destroy(body);
-    // The seas: soft grey patches.
-    const struct {
-        double x, y, r;
-    } seas[] = {{-0.3, -0.15, 0.34}, {0.15, -0.35, 0.22}, {0.25, 0.2, 0.3},
-                {-0.15, 0.38, 0.2},  {0.45, -0.05, 0.15}, {-0.5, 0.2, 0.14}};
-    for (const auto& sea : seas) {
-        const double x = centre.x + sea.x * radius, y = centre.y + sea.y * radius,
-                     r = sea.r * radius;
-        cairo_pattern_t* patch = cairo_pattern_create_radial(x, y, 0, x, y, r);
-        cairo_pattern_add_color_stop_rgba(patch, 0, 0.55, 0.52, 0.56, 0.22);
-        cairo_pattern_add_color_stop_rgba(patch, 0.6, 0.55, 0.52, 0.56, 0.14);
-        cairo_pattern_add_color_stop_rgba(patch, 1, 0.55, 0.52, 0.56, 0);
-        cairo_set_source(cr, patch);
-        cairo_arc(cr, x, y, r, 0, 2 * kPi);
-        cairo_fill(cr);
-        cairo_pattern_destroy(patch);
+    // The seas: soft grey patches gathered in three irregular groups, the same on every moon.
+    const Point seas[] = {{-0.35f, -0.1f}, {0.1f, -0.35f}, {0.3f, 0.25f}};
+    Rng rng(17);
+    for (const Point& sea : seas) {
+        for (int i = 0; i < 6; ++i) {
+            const double x = centre.x + (sea.x + rng.range(-0.16f, 0.16f)) * radius,
+                         y = centre.y + (sea.y + rng.range(-0.16f, 0.16f)) * radius,
+                         r = rng.range(0.08f, 0.2f) * radius;
+            cairo_pattern_t* patch = cairo_pattern_create_radial(x, y, 0, x, y, r);
+            cairo_pattern_add_color_stop_rgba(patch, 0, 0.5, 0.47, 0.52, 0.2);
+            cairo_pattern_add_color_stop_rgba(patch, 1, 0.5, 0.47, 0.52, 0);
+            cairo_set_source(cr, patch);
+            cairo_arc(cr, x, y, r, 0, 2 * kPi);
+            cairo_fill(cr);
+            cairo_pattern_destroy(patch);
+        }
     }
     cairo_restore(cr);
 }
@@ -239,11 +239,71 @@ void paintFallingPetals(Canvas& c, uint32_t seed, int count, Box area, Rgb colou
     }
 }
 
+void paintSkyline(Canvas& c, uint32_t seed) {
+    cairo_t* cr = c.cr();
+    cairo_save(cr);
+    Rng rng(seed);
+    const double w = c.width(), h = c.height();
+    // Rounded treetops along the bottom edge, a shrine roof rising among them.
+    std::vector<Point> tops;
+    for (double x = -30; x < w + 60; x += rng.range(28, 52))
+        tops.push_back({static_cast<float>(x), static_cast<float>(h - rng.range(30, 70))});
+    cairo_move_to(cr, -40, h + 10);
+    for (const Point& top : tops) cairo_line_to(cr, top.x, top.y);
+    cairo_line_to(cr, w + 60, h + 10);
+    cairo_close_path(cr);
+    cairo_pattern_t* trees = linearGradient(0, h - 80, 0, h, {rgb(24, 20, 44), rgb(8, 6, 16)});
+    cairo_set_source(cr, trees);
+    cairo_fill(cr);
+    for (const Point& top : tops) {
+        cairo_arc(cr, top.x, top.y + 14, rng.range(18, 30), 0, 2 * kPi);
+        cairo_fill(cr);
+    }
+    const double roofX = w * rng.range(0.25f, 0.4f), roofY = h - 92;
+    // Ridge, the roof sweeping down to eaves that flick up at their tips, then the walls.
+    cairo_move_to(cr, roofX - 34, roofY);
+    cairo_line_to(cr, roofX + 34, roofY);
+    cairo_curve_to(cr, roofX + 60, roofY + 22, roofX + 85, roofY + 30, roofX + 108, roofY + 24);
+    cairo_line_to(cr, roofX + 104, roofY + 32);
+    cairo_curve_to(cr, roofX + 90, roofY + 36, roofX + 80, roofY + 36, roofX + 72, roofY + 36);
+    cairo_line_to(cr, roofX + 72, h + 10);
+    cairo_line_to(cr, roofX - 72, h + 10);
+    cairo_line_to(cr, roofX - 72, roofY + 36);
+    cairo_curve_to(cr, roofX - 80, roofY + 36, roofX - 90, roofY + 36, roofX - 104, roofY + 32);
+    cairo_line_to(cr, roofX - 108, roofY + 24);
+    cairo_curve_to(cr, roofX - 85, roofY + 30, roofX - 60, roofY + 22, roofX - 34, roofY);
+    cairo_close_path(cr);
+    // Crossed ridge finials.
+    for (const double side : {-1.0, 1.0}) {
+        cairo_move_to(cr, roofX + side * 30, roofY + 2);
+        cairo_line_to(cr, roofX + side * 44, roofY - 14);
+        cairo_line_to(cr, roofX + side * 40, roofY - 16);
+        cairo_line_to(cr, roofX + side * 24, roofY + 2);
+        cairo_close_path(cr);
+    }
+    cairo_set_source(cr, trees);
+    cairo_fill(cr);
+    cairo_pattern_destroy(trees);
+    cairo_restore(cr);
+    // Lanterns hanging under the eaves.
+    for (const double side : {-1.0, 1.0}) {
+        const double x = roofX + side * 58, y = roofY + 50;
+        cairo_save(cr);
+        ellipsePath(cr, x, y, 5, 7);
+        setColour(cr, rgb(255, 175, 90));
+        cairo_fill(cr);
+        cairo_restore(cr);
+        glow(c, x, y, 26, rgb(255, 140, 60), 0.6);
+    }
+}
+
 void paintNight(Canvas& c, const NightScene& scene) {
     verticalGradient(c, {scene.skyTop, mix(scene.skyTop, scene.skyBottom, 0.55f), scene.skyBottom});
     paintStars(c, scene.seed, 260, c.height() * 0.8);
     if (scene.moonRadius > 0) paintMoon(c, scene.moon, scene.moonRadius);
     paintMist(c, scene.seed + 1, c.height() * 0.85, c.height() * 0.35, 0.35);
+    paintSkyline(c, scene.seed + 5);
+    paintMist(c, scene.seed + 6, c.height() * 0.95, c.height() * 0.12, 0.3);
     if (scene.branchLeft) paintBlossomBranch(c, scene.seed + 2, {-10, 25}, 0.45, 95, 10);
     if (scene.branchRight)
         paintBlossomBranch(c, scene.seed + 3, {static_cast<float>(c.width() + 10), 30}, kPi - 0.45,

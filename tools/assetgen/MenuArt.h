@@ -41,6 +41,8 @@ void paintMoon(Canvas& c, Point centre, double radius, Rgb tint = {1, 0.96f, 0.8
 // Soft drifting mist, strongest at `peakY` and fading out `spread` pixels above and below it.
 void paintMist(Canvas& c, uint32_t seed, double peakY, double spread, double amount,
                Rgb colour = {0.85f, 0.85f, 1});
+// Treetops and a shrine roof in silhouette along the bottom edge, lanterns lit under the eaves.
+void paintSkyline(Canvas& c, uint32_t seed);
 // A blossoming cherry branch growing from `root` toward `angle` (radians); `bloom` is about how
 // many flowers gather at each twig end.
 void paintBlossomBranch(Canvas& c, uint32_t seed, Point root, double angle, double length,

@@ -12,8 +12,8 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-// A frame with heavier brackets at its corners, drawn just inside a w x h picture.
-void bracketFrame(Canvas& c, double line, double bracket, double reach) {
+// A frame in `colour` with heavier gold brackets at its corners, drawn just inside the picture.
+void bracketFrame(Canvas& c, Rgb colour, double line, double bracket, double reach) {
     cairo_t* cr = c.cr();
     cairo_save(cr);
     const double w = c.width(), h = c.height(), in = bracket / 2 + 0.5;
@@ -22,7 +22,7 @@ void bracketFrame(Canvas& c, double line, double bracket, double reach) {
     setColour(cr, kInk);
     cairo_stroke_preserve(cr);
     cairo_set_line_width(cr, line);
-    setColour(cr, kGold);
+    setColour(cr, colour);
     cairo_stroke(cr);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
     const double corners[4][4] = {
@@ -65,7 +65,7 @@ void paintMenuCursor(Canvas& c, int) {
 }
 
 void paintYesNoSelector(Canvas& c, int) {
-    bracketFrame(c, 2, 3, 12);
+    bracketFrame(c, kGold, 2, 3, 12);
 }
 
 void paintKnob(Canvas& c, int) {
@@ -87,7 +87,7 @@ void paintKnob(Canvas& c, int) {
 }
 
 void paintGalleryCursor(Canvas& c, int) {
-    bracketFrame(c, 3, 5, 26);
+    bracketFrame(c, rgb(235, 60, 60), 3, 5, 26);
 }
 
 }  // namespace orv::gen

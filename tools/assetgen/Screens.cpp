@@ -401,12 +401,20 @@ void paintGameOver(Canvas& c, int) {
         cairo_pattern_destroy(plate);
         cairo_restore(cr);
         centredLabel(c, choice.text, f.centreX(), f.centreY(),
-                     {24, kPaper, Align::Centre, 2, rgb(25, 0, 6)});
+                     {22, kPaper, Align::Centre, 2, rgb(25, 0, 6)});
     }
 }
 
 void paintGalleryPage(Canvas& c, int, int page) {
-    paintNight(c, {92u + page, rgb(14, 10, 30), rgb(36, 20, 44), {}, 0, false, false, 40});
+    // The second page has two cells fewer; the moon rises in their place.
+    paintNight(c, {92u + page,
+                   rgb(14, 10, 30),
+                   rgb(36, 20, 44),
+                   {600, 478},
+                   page == 0 ? 0.0 : 56,
+                   false,
+                   false,
+                   40});
     paintScreenFrame(c);
     paintHeading(c, "イラスト鑑賞", kW / 2, 22, 30);
     const int first = page == 0 ? 0 : 9, cells = page == 0 ? 9 : 7;
@@ -419,7 +427,8 @@ void paintGalleryPage(Canvas& c, int, int page) {
 }
 
 void paintMusicRoom(Canvas& c, int) {
-    menuNight(c, 94, rgb(8, 10, 34), rgb(28, 24, 60), {110, 440}, 52, false);
+    paintNight(c, {94, rgb(8, 10, 34), rgb(28, 24, 60), {110, 440}, 52, false, false, 45});
+    paintBlossomBranch(c, 97, {810, 250}, kPi - 0.25, 75, 10);
     paintScreenFrame(c);
     paintVerticalHeading(c, "音楽鑑賞", 110, 70, 40);
     // The list: the game writes the titles from y 120, a row every 30 pixels.
