@@ -55,9 +55,13 @@ void growBranch(cairo_t* cr, Rng& rng, Point from, double angle, double length, 
 
 }  // namespace
 
-const TextStyle kMenuItem{24, kPaper, Align::Left, 2, kLabelRim};
-const TextStyle kMenuSmall{20, kPaper, Align::Centre, 2, kLabelRim};
+const TextStyle kMenuItem = paperText(24, Align::Left);
+const TextStyle kMenuSmall = paperText(20);
 const TextStyle kMenuHeading{40, rgb(250, 222, 160), Align::Centre, 3, rgb(45, 10, 22)};
+
+TextStyle paperText(int size, Align align) {
+    return {size, kPaper, align, size >= 19 ? 2 : 1, kLabelRim};
+}
 
 void paintStars(Canvas& c, uint32_t seed, int count, double bottom) {
     cairo_t* cr = c.cr();

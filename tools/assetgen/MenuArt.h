@@ -22,6 +22,8 @@ struct Box {
 extern const TextStyle kMenuItem;     // an item the cursor points at
 extern const TextStyle kMenuSmall;    // choices, row names and notes
 extern const TextStyle kMenuHeading;  // a screen's title
+// Paper-white letters with the menus' dark rim, at any size.
+TextStyle paperText(int size, Align align = Align::Centre);
 
 // The night behind a menu: the sky, stars, a moon (radius 0 for none), mist low down,
 // blossom branches reaching in from the top corners and petals drifting down.
@@ -30,8 +32,8 @@ struct NightScene {
     Rgb skyTop, skyBottom;
     Point moon;
     double moonRadius = 0;
-    bool branchLeft = false, branchRight = false;
-    int petals = 40;
+    bool branchLeft = true, branchRight = true;
+    int petals = 45;
 };
 void paintNight(Canvas& c, const NightScene& scene);
 

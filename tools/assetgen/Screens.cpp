@@ -20,12 +20,6 @@ void backButton(Canvas& c) {
     paintButton(c, kBackButton, "タイトルへ戻る");
 }
 
-// The night of the pause and extras screens, in one of a few moods.
-void menuNight(Canvas& c, uint32_t seed, Rgb top, Rgb bottom, Point moon, double moonRadius,
-               bool branchLeft = true) {
-    paintNight(c, {seed, top, bottom, moon, moonRadius, branchLeft, true, 45});
-}
-
 // ---- Title ----
 
 // Far hills and the wooded hill of the shrine, dark against the moonlit sky.
@@ -177,10 +171,10 @@ void stairway(Canvas& c, double topY, double bottomY, double topHalf, double bot
 // The question of the two leaving items, with the answers where the selector stops.
 void questionPanel(Canvas& c, const char* question) {
     paintPanel(c, {220, 215, 580, 385}, 0.9);
-    centredLabel(c, question, kW / 2, 268, {26, kPaper, Align::Centre, 2, rgb(25, 8, 18)});
+    centredLabel(c, question, kW / 2, 268, paperText(26));
     // The selector picture (104 x 40) is drawn at x 295 or 428, y 317.
-    centredLabel(c, "はい", 295 + 52, 337, {24, kPaper, Align::Centre, 2, rgb(25, 8, 18)});
-    centredLabel(c, "いいえ", 428 + 52, 337, {24, kPaper, Align::Centre, 2, rgb(25, 8, 18)});
+    centredLabel(c, "はい", 295 + 52, 337, paperText(24));
+    centredLabel(c, "いいえ", 428 + 52, 337, paperText(24));
 }
 
 // ---- Settings ----
@@ -318,7 +312,11 @@ void paintLogo(Canvas& c, int) {
 }
 
 void paintPauseScreen(Canvas& c, int, PauseScreen which) {
-    menuNight(c, 90, rgb(12, 12, 38), rgb(45, 28, 62), {640, 140}, 60);
+    paintNight(c, {.seed = 90,
+                   .skyTop = rgb(12, 12, 38),
+                   .skyBottom = rgb(45, 28, 62),
+                   .moon = {640, 140},
+                   .moonRadius = 60});
     paintScreenFrame(c);
     paintHeading(c, "一時停止", kW / 2, 120);
     switch (which) {
@@ -336,21 +334,25 @@ void paintPauseScreen(Canvas& c, int, PauseScreen which) {
             break;
         case PauseScreen::Saved:
             paintPanel(c, {220, 250, 580, 350}, 0.9);
-            centredLabel(c, "保存しました。", kW / 2, 300,
-                         {26, kPaper, Align::Centre, 2, rgb(25, 8, 18)});
+            centredLabel(c, "保存しました。", kW / 2, 300, paperText(26));
             break;
     }
 }
 
 void paintSettings(Canvas& c, int) {
-    menuNight(c, 91, rgb(8, 14, 36), rgb(30, 30, 62), {705, 110}, 46, false);
+    paintNight(c, {.seed = 91,
+                   .skyTop = rgb(8, 14, 36),
+                   .skyBottom = rgb(30, 30, 62),
+                   .moon = {705, 110},
+                   .moonRadius = 46,
+                   .branchLeft = false});
     paintScreenFrame(c);
     paintVerticalHeading(c, "設定", 82, 48, 44);
 
     // Display mode: the game lays its highlight over one of the two choices.
     paintPanel(c, {170, 30, 640, 130});
     itemLabel(c, "画面モード", 310, 48);
-    centredLabel(c, "全画面", 337.5, 101.5, {19, kPaper, Align::Centre, 2, rgb(25, 8, 18)});
+    centredLabel(c, "全画面", 337.5, 101.5, paperText(19));
     centredLabel(c, "ウィンドウ", 468.5, 101.5, kMenuSmall);
 
     // Volumes: the row names where the game highlights the chosen row, and the knob tracks.
@@ -366,7 +368,7 @@ void paintSettings(Canvas& c, int) {
     itemLabel(c, "文字速度", 280, 456);
     speedStops(c, 502);
 
-    itemLabel(c, "保存して戻る", 563, 556, {22, kPaper, Align::Left, 2, rgb(25, 8, 18)});
+    itemLabel(c, "保存して戻る", 563, 556, paperText(22, Align::Left));
 }
 
 void paintGameOver(Canvas& c, int) {
@@ -407,14 +409,13 @@ void paintGameOver(Canvas& c, int) {
 
 void paintGalleryPage(Canvas& c, int, int page) {
     // The second page has two cells fewer; the moon rises in their place.
-    paintNight(c, {92u + page,
-                   rgb(14, 10, 30),
-                   rgb(36, 20, 44),
-                   {600, 478},
-                   page == 0 ? 0.0 : 56,
-                   false,
-                   false,
-                   40});
+    paintNight(c, {.seed = 92u + page,
+                   .skyTop = rgb(14, 10, 30),
+                   .skyBottom = rgb(36, 20, 44),
+                   .moon = {600, 478},
+                   .moonRadius = page == 0 ? 0.0 : 56,
+                   .branchLeft = false,
+                   .branchRight = false});
     paintScreenFrame(c);
     paintHeading(c, "イラスト鑑賞", kW / 2, 22, 30);
     const int first = page == 0 ? 0 : 9, cells = page == 0 ? 9 : 7;
@@ -427,7 +428,13 @@ void paintGalleryPage(Canvas& c, int, int page) {
 }
 
 void paintMusicRoom(Canvas& c, int) {
-    paintNight(c, {94, rgb(8, 10, 34), rgb(28, 24, 60), {110, 440}, 52, false, false, 45});
+    paintNight(c, {.seed = 94,
+                   .skyTop = rgb(8, 10, 34),
+                   .skyBottom = rgb(28, 24, 60),
+                   .moon = {110, 440},
+                   .moonRadius = 52,
+                   .branchLeft = false,
+                   .branchRight = false});
     paintBlossomBranch(c, 97, {810, 250}, kPi - 0.25, 75, 10);
     paintScreenFrame(c);
     paintVerticalHeading(c, "音楽鑑賞", 110, 70, 40);
@@ -446,7 +453,11 @@ void paintMusicRoom(Canvas& c, int) {
 }
 
 void paintExtras(Canvas& c, int) {
-    menuNight(c, 95, rgb(16, 10, 34), rgb(52, 28, 58), {400, 110}, 44);
+    paintNight(c, {.seed = 95,
+                   .skyTop = rgb(16, 10, 34),
+                   .skyBottom = rgb(52, 28, 58),
+                   .moon = {400, 110},
+                   .moonRadius = 44});
     paintScreenFrame(c);
     paintHeading(c, "おまけ", kW / 2, 160, 40);
     // The game writes the four items from y 240 down and lays a bar over the chosen one.
@@ -455,7 +466,11 @@ void paintExtras(Canvas& c, int) {
 }
 
 void paintBestScores(Canvas& c, int) {
-    menuNight(c, 96, rgb(10, 12, 34), rgb(40, 30, 60), {110, 300}, 44);
+    paintNight(c, {.seed = 96,
+                   .skyTop = rgb(10, 12, 34),
+                   .skyBottom = rgb(40, 30, 60),
+                   .moon = {110, 300},
+                   .moonRadius = 44});
     paintScreenFrame(c);
     paintHeading(c, "最高得点", kW / 2, 60, 40);
     // The game writes each stage's line at x 300, from y 170, every 60 pixels.
