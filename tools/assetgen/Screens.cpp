@@ -156,11 +156,11 @@ void stairway(Canvas& c, double topY, double bottomY, double topHalf, double bot
                          {static_cast<float>(cx + h0), static_cast<float>(y0)},
                          {static_cast<float>(cx + h1), static_cast<float>(y1)},
                          {static_cast<float>(cx - h1), static_cast<float>(y1)}});
-        setColour(cr, mix(rgb(70, 70, 105), rgb(35, 32, 55), static_cast<float>(t0)));
+        // The dark riser, then the moonlit tread above it.
+        setColour(cr, mix(rgb(40, 38, 64), rgb(18, 16, 32), static_cast<float>(t0)));
         cairo_fill(cr);
-        // The lit tread edge.
-        cairo_rectangle(cr, cx - h0, y0, 2 * h0, std::max(1.0, (y1 - y0) * 0.25));
-        setColour(cr, rgb(150, 150, 190), 0.5 * (1 - t0));
+        cairo_rectangle(cr, cx - h0, y0, 2 * h0, std::max(1.0, (y1 - y0) * 0.45));
+        setColour(cr, mix(rgb(125, 125, 165), rgb(50, 48, 78), static_cast<float>(t0)));
         cairo_fill(cr);
     }
     cairo_restore(cr);
