@@ -1,31 +1,93 @@
 #include "MenuParts.h"
 
+#include <numbers>
+
+#include "Draw.h"
+#include "MenuArt.h"
 #include "Palette.h"
-#include "Shapes.h"
 
 namespace orv::gen {
 
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+// A frame in `colour` with heavier gold brackets at its corners, drawn just inside the picture.
+void bracketFrame(Canvas& c, Rgb colour, double line, double bracket, double reach) {
+    cairo_t* cr = c.cr();
+    cairo_save(cr);
+    const double w = c.width(), h = c.height(), in = bracket / 2 + 0.5;
+    roundedRectPath(cr, in, in, w - 2 * in, h - 2 * in, 3);
+    cairo_set_line_width(cr, line + 2);
+    setColour(cr, kInk);
+    cairo_stroke_preserve(cr);
+    cairo_set_line_width(cr, line);
+    setColour(cr, colour);
+    cairo_stroke(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
+    const double corners[4][4] = {
+        {in, in, 1, 1}, {w - in, in, -1, 1}, {in, h - in, 1, -1}, {w - in, h - in, -1, -1}};
+    for (const auto& k : corners) {
+        cairo_move_to(cr, k[0], k[1] + k[3] * reach);
+        cairo_line_to(cr, k[0], k[1]);
+        cairo_line_to(cr, k[0] + k[2] * reach, k[1]);
+        cairo_set_line_width(cr, bracket + 2);
+        setColour(cr, kInk);
+        cairo_stroke_preserve(cr);
+        cairo_set_line_width(cr, bracket);
+        setColour(cr, rgb(255, 226, 150));
+        cairo_stroke(cr);
+    }
+    cairo_restore(cr);
+}
+
+}  // namespace
+
 void paintMenuCursor(Canvas& c, int) {
-    const Shape arrow = polygon({{2, 3}, {25, 12}, {2, 21}, {8, 12}});
-    fillOutlined(c, arrow, kShrineRed, kInk, 1.2f);
-    fill(c, polygon({{6, 7}, {18, 12}, {9, 12}}), rgb(255, 220, 220));
+    cairo_t* cr = c.cr();
+    cairo_save(cr);
+    // A vermilion arrowhead with a swept-back tail, pointing right at the label.
+    const std::vector<Point> arrow = {{3, 2.5}, {26, 12}, {3, 21.5}, {9.5, 12}};
+    polygonPath(cr, arrow);
+    cairo_pattern_t* lacquer =
+        linearGradient(0, 2, 0, 22, {rgb(240, 80, 80), kShrineRed, rgb(130, 12, 25)});
+    cairo_set_source(cr, lacquer);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(lacquer);
+    cairo_set_line_width(cr, 1.6);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    setColour(cr, kGold);
+    cairo_stroke(cr);
+    polygonPath(cr, {{7, 6.5}, {20, 11.5}, {11, 11.5}});
+    setColour(cr, rgb(255, 225, 215));
+    cairo_fill(cr);
+    cairo_restore(cr);
 }
 
 void paintYesNoSelector(Canvas& c, int) {
-    fill(c, edge(rect(2, 2, c.width() - 2, c.height() - 2, 6), 3), kGold);
-    fill(c, edge(rect(2, 2, c.width() - 2, c.height() - 2, 6), 1), rgb(255, 250, 220));
+    bracketFrame(c, kGold, 2, 3, 12);
 }
 
 void paintKnob(Canvas& c, int) {
-    fillOutlined(c, circle(12, 12, 10), kShrineRed, kInk, 1.2f);
-    fill(c, circle(12, 12, 5), rgb(255, 240, 230));
-    fill(c, circle(9, 9, 2), rgb(255, 255, 255));
+    cairo_t* cr = c.cr();
+    cairo_save(cr);
+    cairo_arc(cr, 12, 12, 10.5, 0, 2 * kPi);
+    cairo_pattern_t* bead = cairo_pattern_create_radial(9, 8, 1, 12, 12, 11);
+    cairo_pattern_add_color_stop_rgb(bead, 0, 1, 0.5, 0.5);
+    cairo_pattern_add_color_stop_rgb(bead, 0.5, kShrineRed.r, kShrineRed.g, kShrineRed.b);
+    cairo_pattern_add_color_stop_rgb(bead, 1, 0.45, 0.04, 0.1);
+    cairo_set_source(cr, bead);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(bead);
+    cairo_set_line_width(cr, 1.6);
+    setColour(cr, kGold);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    paintBlossom(c, 12, 12, 6, -kPi / 2, rgb(255, 235, 240));
 }
 
 void paintGalleryCursor(Canvas& c, int) {
-    const float w = c.width(), h = c.height();
-    fill(c, edge(rect(2, 2, w - 2, h - 2, 4), 4), kGold);
-    fill(c, edge(rect(2, 2, w - 2, h - 2, 4), 1.2f), rgb(255, 250, 220));
+    bracketFrame(c, rgb(235, 60, 60), 3, 5, 26);
 }
 
 }  // namespace orv::gen

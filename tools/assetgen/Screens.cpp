@@ -1,215 +1,484 @@
 #include "Screens.h"
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
-#include "Lettering.h"
-#include "Noise.h"
+#include "MenuArt.h"
 #include "Palette.h"
-#include "Shapes.h"
-#include "Stills.h"
 
 namespace orv::gen {
 
 namespace {
 
-constexpr float kW = 800, kH = 600;
-// The menu cursor picture is 28 x 24; a label starts this far right of the cursor's corner.
-constexpr float kLabelGap = 38, kCursorHalfHeight = 12;
-
-const TextStyle kItem{24, rgb(250, 240, 225), Align::Left, 2, rgb(30, 10, 20)};
-const TextStyle kHeading{44, rgb(250, 225, 170), Align::Centre, 3, rgb(40, 10, 20)};
-const TextStyle kButton{20, rgb(250, 240, 225), Align::Centre, 1, rgb(30, 10, 20)};
-
-// Text top that centres a line of `size` on the height y.
-float centredTop(float y, int size) {
-    return y - size * 0.55f;
-}
-
-// The label of a menu item whose cursor the game draws at (x, y).
-void itemLabel(Canvas& c, const char* text, float cursorX, float cursorY,
-               const TextStyle& style = kItem) {
-    label(c, text, cursorX + kLabelGap, centredTop(cursorY + kCursorHalfHeight, style.size), style);
-}
-
-// Dark paper with a gold border, the ground of every menu screen.
-void backdrop(Canvas& c, Rgb top, Rgb bottom, uint32_t seed) {
-    verticalGradient(c, {top, bottom});
-    for (int y = 0; y < c.height(); ++y)
-        for (int x = 0; x < c.width(); ++x)
-            c.blend(x, y, rgb(255, 255, 255),
-                    tiledNoise(x / 6.0f, y / 6.0f, 133, 100, seed, 2) * 0.06f);
-    fill(c, edge(rect(14, 14, kW - 14, kH - 14, 10), 2.5f), kGold, 0.9f);
-    fill(c, edge(rect(22, 22, kW - 22, kH - 22, 8), 1), kGold, 0.6f);
-    // Petals drifting in the corners.
-    Rng rng(seed);
-    for (int i = 0; i < 40; ++i) {
-        const float x = rng.unit() < 0.5f ? rng.range(30, 170) : rng.range(630, 770);
-        fill(c, ellipse(x, rng.range(30, 570), 5, 3, rng.range(0, 3)), kBlossom, 0.5f);
-    }
-}
-
-// A button drawn in where the game lays its highlight box.
-void button(Canvas& c, float x0, float y0, float x1, float y1, const char* text) {
-    fill(c, rect(x0, y0, x1, y1, 4), rgb(60, 25, 35));
-    fill(c, edge(rect(x0, y0, x1, y1, 4), 1.5f), kGold);
-    label(c, text, (x0 + x1) / 2, centredTop((y0 + y1) / 2, kButton.size), kButton);
-}
+constexpr double kPi = std::numbers::pi;
+constexpr double kW = 800, kH = 600;
+// Where the game lays its highlight over the back button of the extras screens.
+constexpr Box kBackButton{595, 557, 779, 586};
 
 void backButton(Canvas& c) {
-    button(c, 595, 557, 779, 586, "タイトルへ戻る");
+    paintButton(c, kBackButton, "タイトルへ戻る");
 }
 
-void heading(Canvas& c, const char* text, float y) {
-    label(c, text, kW / 2, y, kHeading);
+// ---- Title ----
+
+// Far hills and the wooded hill of the shrine, dark against the moonlit sky.
+void titleHills(Canvas& c) {
+    cairo_t* cr = c.cr();
+    cairo_save(cr);
+    smoothOpenPath(cr, {{-20, 380},
+                        {90, 330},
+                        {220, 350},
+                        {330, 310},
+                        {470, 340},
+                        {600, 300},
+                        {720, 320},
+                        {830, 290}});
+    cairo_line_to(cr, 830, 620);
+    cairo_line_to(cr, -20, 620);
+    cairo_close_path(cr);
+    cairo_pattern_t* far = linearGradient(0, 290, 0, 600, {rgb(45, 45, 90), rgb(20, 18, 45)});
+    cairo_set_source(cr, far);
+    cairo_fill(cr);
+    cairo_pattern_destroy(far);
+    cairo_restore(cr);
+    paintMist(c, 501, 360, 70, 0.55);
+    cairo_save(cr);
+    smoothOpenPath(cr, {{-20, 520}, {150, 500}, {330, 470}, {470, 440}, {620, 430}, {830, 445}});
+    cairo_line_to(cr, 830, 620);
+    cairo_line_to(cr, -20, 620);
+    cairo_close_path(cr);
+    cairo_pattern_t* near = linearGradient(0, 430, 0, 600, {rgb(22, 18, 40), rgb(10, 8, 20)});
+    cairo_set_source(cr, near);
+    cairo_fill(cr);
+    cairo_pattern_destroy(near);
+    cairo_restore(cr);
 }
 
-void questionPanel(Canvas& c, const char* question, bool yesNo) {
-    fill(c, rect(200, 220, 600, 380, 10), rgb(25, 10, 25), 0.9f);
-    fill(c, edge(rect(200, 220, 600, 380, 10), 2), kGold);
-    label(c, question, kW / 2, yesNo ? 250 : centredTop(300, 26),
-          {26, rgb(250, 240, 225), Align::Centre, 2, rgb(30, 10, 20)});
-    if (!yesNo) return;
+// The shrine gate in vermilion, moonlight on its left faces.
+void torii(Canvas& c, double cx, double base, double height) {
+    cairo_t* cr = c.cr();
+    cairo_save(cr);
+    const double s = height / 200, half = 78 * s;
+    const Rgb lit = rgb(200, 45, 50), shade = rgb(120, 20, 32), black = rgb(22, 12, 18);
+    // Pillars, leaning in a little.
+    for (const double side : {-1.0, 1.0}) {
+        const double topX = cx + side * (half - 6 * s), footX = cx + side * half;
+        polygonPath(cr, {{static_cast<float>(topX - 6 * s), static_cast<float>(base - 170 * s)},
+                         {static_cast<float>(topX + 6 * s), static_cast<float>(base - 170 * s)},
+                         {static_cast<float>(footX + 8 * s), static_cast<float>(base)},
+                         {static_cast<float>(footX - 8 * s), static_cast<float>(base)}});
+        cairo_pattern_t* round = linearGradient(footX - 8 * s, 0, footX + 8 * s, 0, {lit, shade});
+        cairo_set_source(cr, round);
+        cairo_fill(cr);
+        cairo_pattern_destroy(round);
+        // Black bases.
+        cairo_rectangle(cr, footX - 10 * s, base - 14 * s, 20 * s, 14 * s);
+        setColour(cr, black);
+        cairo_fill(cr);
+    }
+    // The tie beam, with its ends through the pillars, and the plaque strut.
+    cairo_rectangle(cr, cx - half - 18 * s, base - 140 * s, 2 * half + 36 * s, 11 * s);
+    cairo_pattern_t* beam = linearGradient(0, base - 140 * s, 0, base - 129 * s, {lit, shade});
+    cairo_set_source(cr, beam);
+    cairo_fill(cr);
+    cairo_pattern_destroy(beam);
+    cairo_rectangle(cr, cx - 5 * s, base - 172 * s, 10 * s, 33 * s);
+    setColour(cr, shade);
+    cairo_fill(cr);
+    cairo_rectangle(cr, cx - 10 * s, base - 166 * s, 20 * s, 22 * s);
+    fillOutlined(cr, black, kGold, 1);
+    // Lower lintel and the black upswept top beam.
+    cairo_rectangle(cr, cx - half - 22 * s, base - 180 * s, 2 * half + 44 * s, 10 * s);
+    setColour(cr, lit);
+    cairo_fill(cr);
+    smoothOpenPath(cr,
+                   {{static_cast<float>(cx - half - 40 * s), static_cast<float>(base - 200 * s)},
+                    {static_cast<float>(cx - half), static_cast<float>(base - 188 * s)},
+                    {static_cast<float>(cx), static_cast<float>(base - 185 * s)},
+                    {static_cast<float>(cx + half), static_cast<float>(base - 188 * s)},
+                    {static_cast<float>(cx + half + 40 * s), static_cast<float>(base - 200 * s)}});
+    smoothOpenPath(cr,
+                   {{static_cast<float>(cx + half + 36 * s), static_cast<float>(base - 188 * s)},
+                    {static_cast<float>(cx + half - 4 * s), static_cast<float>(base - 179 * s)},
+                    {static_cast<float>(cx), static_cast<float>(base - 177 * s)},
+                    {static_cast<float>(cx - half + 4 * s), static_cast<float>(base - 179 * s)},
+                    {static_cast<float>(cx - half - 36 * s), static_cast<float>(base - 188 * s)}});
+    cairo_close_path(cr);
+    setColour(cr, black);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+// A stone lantern with its warm light.
+void stoneLantern(Canvas& c, double cx, double base, double height) {
+    cairo_t* cr = c.cr();
+    cairo_save(cr);
+    const double s = height / 60;
+    const Rgb stone = rgb(60, 58, 80), dark = rgb(30, 28, 45);
+    cairo_rectangle(cr, cx - 9 * s, base - 8 * s, 18 * s, 8 * s);
+    cairo_rectangle(cr, cx - 3.5 * s, base - 30 * s, 7 * s, 22 * s);
+    setColour(cr, dark);
+    cairo_fill(cr);
+    cairo_rectangle(cr, cx - 9 * s, base - 34 * s, 18 * s, 5 * s);
+    setColour(cr, stone);
+    cairo_fill(cr);
+    cairo_rectangle(cr, cx - 6 * s, base - 46 * s, 12 * s, 12 * s);
+    setColour(cr, rgb(255, 190, 100));
+    cairo_fill(cr);
+    cairo_rectangle(cr, cx - 6 * s, base - 46 * s, 2.5 * s, 12 * s);
+    cairo_rectangle(cr, cx + 3.5 * s, base - 46 * s, 2.5 * s, 12 * s);
+    setColour(cr, dark);
+    cairo_fill(cr);
+    polygonPath(cr, {{static_cast<float>(cx - 13 * s), static_cast<float>(base - 46 * s)},
+                     {static_cast<float>(cx), static_cast<float>(base - 56 * s)},
+                     {static_cast<float>(cx + 13 * s), static_cast<float>(base - 46 * s)}});
+    setColour(cr, stone);
+    cairo_fill(cr);
+    cairo_arc(cr, cx, base - 57.5 * s, 2.2 * s, 0, 2 * kPi);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    glow(c, cx, base - 40 * s, 28 * s, rgb(255, 160, 70), 0.55);
+}
+
+// The stone stairway climbing to the gate.
+void stairway(Canvas& c, double topY, double bottomY, double topHalf, double bottomHalf,
+              double cx) {
+    cairo_t* cr = c.cr();
+    cairo_save(cr);
+    const int steps = 14;
+    for (int i = 0; i < steps; ++i) {
+        const double t0 = static_cast<double>(i) / steps, t1 = (i + 1.0) / steps;
+        const double y0 = topY + (bottomY - topY) * t0 * t0, y1 = topY + (bottomY - topY) * t1 * t1;
+        const double h0 = topHalf + (bottomHalf - topHalf) * t0,
+                     h1 = topHalf + (bottomHalf - topHalf) * t1;
+        polygonPath(cr, {{static_cast<float>(cx - h0), static_cast<float>(y0)},
+                         {static_cast<float>(cx + h0), static_cast<float>(y0)},
+                         {static_cast<float>(cx + h1), static_cast<float>(y1)},
+                         {static_cast<float>(cx - h1), static_cast<float>(y1)}});
+        // The dark riser, then the moonlit tread above it.
+        setColour(cr, mix(rgb(40, 38, 64), rgb(18, 16, 32), static_cast<float>(t0)));
+        cairo_fill(cr);
+        cairo_rectangle(cr, cx - h0, y0, 2 * h0, std::max(1.0, (y1 - y0) * 0.45));
+        setColour(cr, mix(rgb(125, 125, 165), rgb(50, 48, 78), static_cast<float>(t0)));
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+}
+
+// ---- Pause ----
+
+// The question of the two leaving items, with the answers where the selector stops.
+void questionPanel(Canvas& c, const char* question) {
+    paintPanel(c, {220, 215, 580, 385}, 0.9);
+    centredLabel(c, question, kW / 2, 268, paperText(26));
     // The selector picture (104 x 40) is drawn at x 295 or 428, y 317.
-    label(c, "はい", 295 + 52, centredTop(337, kItem.size),
-          {kItem.size, kItem.colour, Align::Centre, 2, kItem.rimColour});
-    label(c, "いいえ", 428 + 52, centredTop(337, kItem.size),
-          {kItem.size, kItem.colour, Align::Centre, 2, kItem.rimColour});
+    centredLabel(c, "はい", 295 + 52, 337, paperText(24));
+    centredLabel(c, "いいえ", 428 + 52, 337, paperText(24));
+}
+
+// ---- Settings ----
+
+constexpr double kKnobHalf = 12;  // the knob picture is 24 x 24
+
+// A groove the volume knob slides along, from x 272 to 528 of its corner.
+void sliderTrack(Canvas& c, double knobY) {
+    cairo_t* cr = c.cr();
+    cairo_save(cr);
+    const double y = knobY + kKnobHalf, left = 272 + kKnobHalf, right = 528 + kKnobHalf;
+    roundedRectPath(cr, left - 8, y - 4, right - left + 16, 8, 4);
+    cairo_pattern_t* groove = linearGradient(0, y - 4, 0, y + 4, {rgb(5, 2, 8), rgb(45, 30, 40)});
+    cairo_set_source(cr, groove);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(groove);
+    cairo_set_line_width(cr, 1);
+    setColour(cr, kGold, 0.85);
+    cairo_stroke(cr);
+    // Ticks every eighth of the range, longer at the ends and the middle.
+    for (int i = 0; i <= 8; ++i) {
+        const double x = left + (right - left) * i / 8, length = i % 4 == 0 ? 7 : 4;
+        cairo_rectangle(cr, x - 0.6, y + 8, 1.2, length);
+        setColour(cr, kGold, 0.75);
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+}
+
+// The five stops of the text speed, where the marker lands.
+void speedStops(Canvas& c, double markerY) {
+    const double xs[] = {292, 345, 399, 453, 506};
+    const double y = markerY + kKnobHalf;
+    cairo_t* cr = c.cr();
+    cairo_save(cr);
+    cairo_rectangle(cr, xs[0] + kKnobHalf, y - 1, xs[4] - xs[0], 2);
+    setColour(cr, kGold, 0.7);
+    cairo_fill(cr);
+    for (const double x : xs) {
+        cairo_arc(cr, x + kKnobHalf, y, 6, 0, 2 * kPi);
+        fillOutlined(cr, rgb(40, 20, 32), kGold, 1.5);
+    }
+    cairo_restore(cr);
+    const TextStyle note{18, rgb(230, 210, 200), Align::Right, 1, rgb(25, 8, 18)};
+    centredLabel(c, "遅い", xs[0] - 6, y, note);
+    centredLabel(c, "速い", xs[4] + 2 * kKnobHalf + 6, y,
+                 {18, note.colour, Align::Left, 1, note.rimColour});
+}
+
+// ---- Gallery ----
+
+constexpr double kCellColumns[] = {67, 302, 536}, kCellRows[] = {79, 240, 402};
+constexpr double kCellW = 200, kCellH = 150;
+
+// The frame of one thumbnail, and what shows in it while its picture is still locked.
+void galleryCell(Canvas& c, double x, double y, int picture) {
+    cairo_t* cr = c.cr();
+    cairo_save(cr);
+    cairo_rectangle(cr, x - 4, y - 4, kCellW + 8, kCellH + 8);
+    cairo_pattern_t* wood =
+        linearGradient(x, y - 4, x + kCellW, y + kCellH + 4,
+                       {rgb(235, 195, 110), rgb(150, 105, 45), rgb(230, 185, 100)});
+    cairo_set_source(cr, wood);
+    cairo_fill(cr);
+    cairo_pattern_destroy(wood);
+    cairo_rectangle(cr, x, y, kCellW, kCellH);
+    cairo_pattern_t* inside =
+        linearGradient(0, y, 0, y + kCellH, {rgb(40, 28, 52), rgb(18, 12, 26)});
+    cairo_set_source(cr, inside);
+    cairo_fill(cr);
+    cairo_pattern_destroy(inside);
+    cairo_restore(cr);
+    paintBlossom(c, x + kCellW / 2, y + kCellH / 2 - 8, 30, -kPi / 2, rgb(90, 60, 90));
+    static const char* const kNumbers[] = {"一",   "二",   "三",   "四",  "五",   "六",
+                                           "七",   "八",   "九",   "十",  "十一", "十二",
+                                           "十三", "十四", "十五", "十六"};
+    const std::string text = std::string("其の") + kNumbers[picture];
+    centredLabel(c, text.c_str(), x + kCellW / 2, y + kCellH - 24,
+                 {16, rgb(150, 130, 150), Align::Centre});
 }
 
 }  // namespace
 
 void paintTitle(Canvas& c, int) {
-    paintStill(c, 0, 13);
-    // A veil behind the menu on the right, where the game draws the cursor at x 395.
-    fill(c, rect(380, 24, 640, 206, 12), rgb(15, 10, 30), 0.6f);
-    fill(c, edge(rect(380, 24, 640, 206, 12), 1.5f), kGold, 0.8f);
+    verticalGradient(c, {rgb(8, 10, 32), rgb(30, 26, 70), rgb(75, 50, 100)});
+    paintStars(c, 401, 320, 420);
+    paintMoon(c, {190, 175}, 112);
+    titleHills(c);
+    stairway(c, 452, 620, 26, 120, 560);
+    torii(c, 560, 452, 190);
+    stoneLantern(c, 468, 462, 46);
+    stoneLantern(c, 652, 462, 46);
+    paintMist(c, 502, 520, 90, 0.5);
+    // The old cherry tree leaning over the shrine, and a branch from the upper left.
+    paintBlossomBranch(c, 403, {810, 560}, kPi + 1.2, 190, 26, 4);
+    paintBlossomBranch(c, 404, {-10, 20}, 0.35, 140, 12, 4);
+    paintFallingPetals(c, 405, 120, {0, 0, kW, kH}, kBlossom);
+
+    // The menu on the right, where the game draws the cursor at x 395.
+    paintPanel(c, {382, 22, 630, 206}, 0.85);
     const char* items[] = {"はじめから", "つづきから", "設定", "おまけ", "終了"};
     for (int i = 0; i < 5; ++i) itemLabel(c, items[i], 395, 38 + 32 * i);
-    label(c, "Orvenna", 60, 400, {96, rgb(255, 235, 190), Align::Left, 4, rgb(60, 10, 30)});
-    label(c, "巫女と五つの夜", 70, 510, {30, rgb(255, 220, 230), Align::Left, 2, rgb(60, 10, 30)});
+
+    glow(c, 200, 455, 230, rgb(90, 40, 80), 0.5);
+    label(c, "Orvenna", 50, 385, {100, rgb(255, 236, 200), Align::Left, 4, rgb(70, 12, 35), false});
+    label(c, "巫女と五つの夜", 62, 500, {30, rgb(255, 215, 228), Align::Left, 2, rgb(60, 10, 30)});
 }
 
 void paintLogo(Canvas& c, int) {
     c.clear(rgb(0, 0, 0));
-    fill(c, ring(kW / 2, 250, 60, 4), kGold);
-    for (int i = 0; i < 5; ++i) {
-        const float a = i * 2 * 3.14159265f / 5 - 3.14159265f / 2;
-        fill(c, ellipse(kW / 2 + std::cos(a) * 24, 250 + std::sin(a) * 24, 20, 13, a), kBlossom);
+    const Point centre{400, 240};
+    glow(c, centre.x, centre.y, 150, rgb(60, 45, 70), 0.6);
+    paintMoon(c, centre, 58, rgb(250, 236, 205));
+    // A blossom pressed over the lower right of the moon, ringed in gold.
+    cairo_t* cr = c.cr();
+    cairo_save(cr);
+    cairo_arc(cr, centre.x, centre.y, 70, 0, 2 * kPi);
+    cairo_set_line_width(cr, 2);
+    setColour(cr, kGold);
+    cairo_stroke(cr);
+    cairo_arc(cr, centre.x, centre.y, 75, 0, 2 * kPi);
+    cairo_set_line_width(cr, 0.8);
+    setColour(cr, kGold, 0.6);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    paintBlossom(c, centre.x + 38, centre.y + 36, 26, -kPi / 2 + 0.3, kBlossom);
+    label(c, "Tarnwick", centre.x, 350, {44, rgb(240, 232, 218), Align::Centre});
+    cairo_save(cr);
+    for (const double side : {-1.0, 1.0}) {
+        cairo_rectangle(cr, side < 0 ? centre.x - 190 : centre.x + 110, 377, 80, 1);
+        setColour(cr, kGold, 0.7);
+        cairo_fill(cr);
     }
-    fill(c, circle(kW / 2, 250, 8), kGold);
-    label(c, "Tarnwick", kW / 2, 340, {40, rgb(240, 235, 225), Align::Centre});
+    cairo_restore(cr);
 }
 
 void paintPauseScreen(Canvas& c, int, PauseScreen which) {
-    backdrop(c, rgb(35, 20, 45), rgb(15, 8, 25), 90);
-    heading(c, "一時停止", 110);
+    paintNight(c, {.seed = 90,
+                   .skyTop = rgb(12, 12, 38),
+                   .skyBottom = rgb(45, 28, 62),
+                   .moon = {640, 140},
+                   .moonRadius = 60});
+    paintScreenFrame(c);
+    paintHeading(c, "一時停止", kW / 2, 120);
     switch (which) {
         case PauseScreen::Menu: {
+            paintPanel(c, {245, 222, 555, 376});
             const char* items[] = {"物語に戻る", "保存する", "タイトルに戻る", "ゲームを終了する"};
             for (int i = 0; i < 4; ++i) itemLabel(c, items[i], 270, 240 + 32 * i);
             break;
         }
         case PauseScreen::AskQuit:
-            questionPanel(c, "ゲームを終了しますか？", true);
+            questionPanel(c, "ゲームを終了しますか？");
             break;
         case PauseScreen::AskTitle:
-            questionPanel(c, "タイトルに戻りますか？", true);
+            questionPanel(c, "タイトルに戻りますか？");
             break;
         case PauseScreen::Saved:
-            questionPanel(c, "保存しました。", false);
+            paintPanel(c, {220, 250, 580, 350}, 0.9);
+            centredLabel(c, "保存しました。", kW / 2, 300, paperText(26));
             break;
     }
 }
 
 void paintSettings(Canvas& c, int) {
-    backdrop(c, rgb(20, 30, 50), rgb(10, 12, 28), 91);
-    label(c, "設定", 120, 40, kHeading);
-    // Display mode, with its two choices where the game lays the highlight.
+    paintNight(c, {.seed = 91,
+                   .skyTop = rgb(8, 14, 36),
+                   .skyBottom = rgb(30, 30, 62),
+                   .moon = {705, 110},
+                   .moonRadius = 46,
+                   .branchLeft = false});
+    paintScreenFrame(c);
+    paintVerticalHeading(c, "設定", 82, 48, 44);
+
+    // Display mode: the game lays its highlight over one of the two choices.
+    paintPanel(c, {170, 30, 640, 130});
     itemLabel(c, "画面モード", 310, 48);
-    label(c, "全画面", 337.5f, centredTop(101.5f, 19),
-          {19, kItem.colour, Align::Centre, 1, kItem.rimColour});
-    label(c, "ウィンドウ", 468.5f, centredTop(101.5f, 21),
-          {21, kItem.colour, Align::Centre, 1, kItem.rimColour});
-    // Volumes: two slider tracks for the knob (24 x 24) between x 272 and 528.
+    centredLabel(c, "全画面", 337.5, 101.5, paperText(19));
+    centredLabel(c, "ウィンドウ", 468.5, 101.5, kMenuSmall);
+
+    // Volumes: the row names where the game highlights the chosen row, and the knob tracks.
+    paintPanel(c, {170, 198, 640, 380});
     itemLabel(c, "音量", 345, 214);
-    const struct {
-        const char* name;
-        float x0, y0, x1, y1, knobY;
-    } rows[] = {{"ＢＧＭ", 192, 258, 270, 292, 263}, {"効果音", 185, 323, 270, 358, 331}};
-    for (const auto& row : rows) {
-        label(c, row.name, (row.x0 + row.x1) / 2, centredTop((row.y0 + row.y1) / 2, 20),
-              {20, kItem.colour, Align::Centre, 1, kItem.rimColour});
-        const float y = row.knobY + 12;
-        fill(c, rect(280, y - 3, 544, y + 3, 3), rgb(10, 5, 10));
-        fill(c, edge(rect(280, y - 3, 544, y + 3, 3), 1), kGold, 0.8f);
-        for (int i = 0; i <= 8; ++i)
-            fill(c, rect(283 + i * 32 - 0.5f, y + 6, 283 + i * 32 + 0.5f, y + 10), kGold, 0.7f);
-    }
-    // Text speed: five marks under the marker positions.
+    centredLabel(c, "ＢＧＭ", 231, 275, kMenuSmall);
+    centredLabel(c, "効果音", 227.5, 340.5, kMenuSmall);
+    sliderTrack(c, 263);
+    sliderTrack(c, 331);
+
+    // Text speed: the marker stops on one of five marks.
+    paintPanel(c, {170, 442, 640, 540});
     itemLabel(c, "文字速度", 280, 456);
-    const float markY = 514;
-    fill(c, rect(300, markY - 1.5f, 522, markY + 1.5f), kGold, 0.7f);
-    for (const float x : {292.0f, 345.0f, 399.0f, 453.0f, 506.0f})
-        fill(c, circle(x + 12, markY, 5), rgb(60, 40, 50));
-    label(c, "遅い", 280, centredTop(markY, 18),
-          {18, kItem.colour, Align::Right, 1, kItem.rimColour});
-    label(c, "速い", 548, centredTop(markY, 18),
-          {18, kItem.colour, Align::Left, 1, kItem.rimColour});
-    itemLabel(c, "保存して戻る", 563, 556);
+    speedStops(c, 502);
+
+    itemLabel(c, "保存して戻る", 563, 556, paperText(22, Align::Left));
 }
 
 void paintGameOver(Canvas& c, int) {
-    verticalGradient(c, {rgb(40, 0, 10), rgb(10, 0, 5), rgb(30, 0, 10)});
-    label(c, "GAME OVER", kW / 2, 150, {80, rgb(230, 60, 70), Align::Centre, 3, rgb(20, 0, 5)});
-    label(c, "力尽きた……", kW / 2, 255, {26, rgb(240, 200, 200), Align::Centre, 1, rgb(20, 0, 5)});
+    verticalGradient(c, {rgb(20, 0, 8), rgb(40, 4, 14), rgb(12, 0, 6)});
+    paintStars(c, 97, 90, 300);
+    // The moon gone red behind the title.
+    paintMoon(c, {400, 170}, 100, rgb(120, 28, 38));
+    paintMist(c, 98, 560, 160, 0.4, rgb(120, 60, 80));
+    paintFallingPetals(c, 99, 70, {0, 0, kW, kH}, rgb(150, 50, 70));
+    label(c, "GAME OVER", kW / 2, 140, {80, rgb(255, 232, 222), Align::Centre, 4, rgb(130, 5, 20)});
+    centredLabel(c, "力尽きた……", kW / 2, 268,
+                 {26, rgb(245, 210, 210), Align::Centre, 2, rgb(25, 0, 6)});
+    // The choices, centred in the frames the game draws around them.
     const struct {
         const char* text;
-        float x0, y0, x1, y1;
-    } choices[] = {{"コンティニュー", 330, 360, 495, 395},
-                   {"セーブしてタイトルへ", 265, 425, 565, 460},
-                   {"タイトルへ戻る", 317, 490, 505, 525}};
-    for (const auto& ch : choices)
-        label(c, ch.text, (ch.x0 + ch.x1) / 2, centredTop((ch.y0 + ch.y1) / 2, 24),
-              {24, kItem.colour, Align::Centre, 2, kItem.rimColour});
+        Box frame;
+    } choices[] = {{"コンティニュー", {330, 360, 495, 395}},
+                   {"セーブしてタイトルへ", {265, 425, 565, 460}},
+                   {"タイトルへ戻る", {317, 490, 505, 525}}};
+    cairo_t* cr = c.cr();
+    for (const auto& choice : choices) {
+        const Box& f = choice.frame;
+        cairo_save(cr);
+        cairo_pattern_t* plate = cairo_pattern_create_linear(f.x0 - 40, 0, f.x1 + 40, 0);
+        cairo_pattern_add_color_stop_rgba(plate, 0, 0, 0, 0, 0);
+        cairo_pattern_add_color_stop_rgba(plate, 0.25, 0.05, 0, 0.02, 0.75);
+        cairo_pattern_add_color_stop_rgba(plate, 0.75, 0.05, 0, 0.02, 0.75);
+        cairo_pattern_add_color_stop_rgba(plate, 1, 0, 0, 0, 0);
+        cairo_set_source(cr, plate);
+        cairo_rectangle(cr, f.x0 - 40, f.y0 + 3, f.width() + 80, f.height() - 6);
+        cairo_fill(cr);
+        cairo_pattern_destroy(plate);
+        cairo_restore(cr);
+        centredLabel(c, choice.text, f.centreX(), f.centreY(),
+                     {22, kPaper, Align::Centre, 2, rgb(25, 0, 6)});
+    }
 }
 
 void paintGalleryPage(Canvas& c, int, int page) {
-    backdrop(c, rgb(40, 25, 35), rgb(15, 10, 20), 92 + page);
-    label(c, "イラスト鑑賞", kW / 2, 28,
-          {36, kHeading.colour, Align::Centre, 2, kHeading.rimColour});
-    const float columns[] = {67, 302, 536}, rows[] = {79, 240, 402};
-    const int cells = page == 0 ? 9 : 7;
-    for (int i = 0; i < cells; ++i) {
-        const float x = columns[i % 3], y = rows[i / 3];
-        // A closed picture frame; the game draws the picture over it once it is unlocked.
-        fill(c, rect(x, y, x + 200, y + 150, 3), rgb(25, 15, 25));
-        fill(c, edge(rect(x, y, x + 200, y + 150, 3), 1.5f), rgb(140, 110, 80));
-        label(c, "？", x + 100, y + 55, {36, rgb(120, 100, 110), Align::Centre});
-    }
-    button(c, 373, 557, 425, 584, page == 0 ? "次へ" : "前へ");
-    label(c, page == 0 ? "1 / 2" : "2 / 2", 300, 560, {20, kItem.colour, Align::Centre});
+    // The second page has two cells fewer; the moon rises in their place.
+    paintNight(c, {.seed = 92u + page,
+                   .skyTop = rgb(14, 10, 30),
+                   .skyBottom = rgb(36, 20, 44),
+                   .moon = {600, 478},
+                   .moonRadius = page == 0 ? 0.0 : 56,
+                   .branchLeft = false,
+                   .branchRight = false});
+    paintScreenFrame(c);
+    paintHeading(c, "イラスト鑑賞", kW / 2, 22, 30);
+    const int first = page == 0 ? 0 : 9, cells = page == 0 ? 9 : 7;
+    for (int i = 0; i < cells; ++i)
+        galleryCell(c, kCellColumns[i % 3], kCellRows[i / 3], first + i);
+    paintButton(c, {373, 557, 425, 584}, page == 0 ? "次へ" : "前へ", 16);
+    centredLabel(c, page == 0 ? "一 ／ 二" : "二 ／ 二", 300, 571,
+                 {18, rgb(230, 210, 200), Align::Centre, 1, rgb(25, 8, 18)});
     backButton(c);
 }
 
 void paintMusicRoom(Canvas& c, int) {
-    backdrop(c, rgb(20, 25, 50), rgb(8, 10, 25), 94);
-    label(c, "音楽鑑賞", kW / 2, 40, {40, kHeading.colour, Align::Centre, 2, kHeading.rimColour});
-    fill(c, rect(200, 110, 600, 540, 10), rgb(0, 0, 10), 0.35f);
+    paintNight(c, {.seed = 94,
+                   .skyTop = rgb(8, 10, 34),
+                   .skyBottom = rgb(28, 24, 60),
+                   .moon = {110, 440},
+                   .moonRadius = 52,
+                   .branchLeft = false,
+                   .branchRight = false});
+    paintBlossomBranch(c, 97, {810, 250}, kPi - 0.25, 75, 10);
+    paintScreenFrame(c);
+    paintVerticalHeading(c, "音楽鑑賞", 110, 70, 40);
+    // The list: the game writes the titles from y 120, a row every 30 pixels.
+    paintPanel(c, {225, 104, 575, 548}, 0.7);
+    cairo_t* cr = c.cr();
+    cairo_save(cr);
+    for (int row = 0; row < 14; ++row) {
+        const double y = 120 + 30 * row + 10;
+        cairo_arc(cr, 238, y, 2.5, 0, 2 * kPi);
+        setColour(cr, kGold, 0.8);
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
     backButton(c);
 }
 
 void paintExtras(Canvas& c, int) {
-    backdrop(c, rgb(45, 25, 30), rgb(15, 8, 15), 95);
-    heading(c, "おまけ", 120);
-    fill(c, rect(250, 225, 550, 365, 10), rgb(0, 0, 0), 0.3f);
+    paintNight(c, {.seed = 95,
+                   .skyTop = rgb(16, 10, 34),
+                   .skyBottom = rgb(52, 28, 58),
+                   .moon = {400, 110},
+                   .moonRadius = 44});
+    paintScreenFrame(c);
+    paintHeading(c, "おまけ", kW / 2, 160, 40);
+    // The game writes the four items from y 240 down and lays a bar over the chosen one.
+    paintPanel(c, {270, 228, 530, 362}, 0.8);
     backButton(c);
 }
 
 void paintBestScores(Canvas& c, int) {
-    backdrop(c, rgb(30, 30, 45), rgb(10, 10, 20), 96);
-    heading(c, "得点記録", 80);
-    fill(c, rect(260, 150, 620, 450, 10), rgb(0, 0, 0), 0.3f);
+    paintNight(c, {.seed = 96,
+                   .skyTop = rgb(10, 12, 34),
+                   .skyBottom = rgb(40, 30, 60),
+                   .moon = {110, 300},
+                   .moonRadius = 44});
+    paintScreenFrame(c);
+    paintHeading(c, "最高得点", kW / 2, 60, 40);
+    // The game writes each stage's line at x 300, from y 170, every 60 pixels.
+    paintPanel(c, {245, 145, 600, 455}, 0.8);
+    for (int stage = 0; stage < 5; ++stage) {
+        const double y = 170 + 60 * stage + 10;
+        paintBlossom(c, 276, y, 9, -kPi / 2 + stage * 0.4, kBlossom);
+    }
     backButton(c);
 }
 
