@@ -1,0 +1,10 @@
+#include "SceneryKit.h"
+#include "StageScenes.h"
+
+namespace orv::gen {
+
+void paintVillage(Canvas& c) {
+    c.clear(rgb(30, 30, 40));
+}
+
+}  // namespace orv::gen
