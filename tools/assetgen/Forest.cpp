@@ -146,8 +146,8 @@ void fallenLog(Canvas& c, float y) {
     };
     castShadow(cr, {5, 8}, 0.5, log);
     log();
-    cairo_pattern_t* bark = linearGradient(0, y0 - 2, 0, y1 + 12,
-                                           {rgb(112, 94, 72), kBark, rgb(30, 22, 18)});
+    cairo_pattern_t* bark =
+        linearGradient(0, y0 - 2, 0, y1 + 12, {rgb(112, 94, 72), kBark, rgb(30, 22, 18)});
     cairo_set_source(cr, bark);
     cairo_fill(cr);
     cairo_pattern_destroy(bark);

@@ -75,9 +75,9 @@ void cumulus(cairo_t* cr, float x, float y, float width, Rng& rng) {
         cairo_new_sub_path(cr);
         cairo_arc(cr, centres[i].x, centres[i].y, radii[i], 0, 2 * kPi);
     }
-    cairo_pattern_t* body = linearGradient(0, y - width * 0.4f, 0, y + width * 0.08f,
-                                           {rgb(255, 255, 255), rgb(238, 242, 250),
-                                            rgb(190, 205, 228)});
+    cairo_pattern_t* body =
+        linearGradient(0, y - width * 0.4f, 0, y + width * 0.08f,
+                       {rgb(255, 255, 255), rgb(238, 242, 250), rgb(190, 205, 228)});
     cairo_set_source(cr, body);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(body);
@@ -85,9 +85,9 @@ void cumulus(cairo_t* cr, float x, float y, float width, Rng& rng) {
     // Sunlit tops.
     for (size_t i = 0; i < centres.size(); ++i) {
         const float r = radii[i] * 0.75f;
-        cairo_pattern_t* light = cairo_pattern_create_radial(
-            centres[i].x - r * 0.3f, centres[i].y - r * 0.4f, 0, centres[i].x - r * 0.3f,
-            centres[i].y - r * 0.4f, r);
+        cairo_pattern_t* light =
+            cairo_pattern_create_radial(centres[i].x - r * 0.3f, centres[i].y - r * 0.4f, 0,
+                                        centres[i].x - r * 0.3f, centres[i].y - r * 0.4f, r);
         cairo_pattern_add_color_stop_rgba(light, 0, 1, 1, 1, 0.9);
         cairo_pattern_add_color_stop_rgba(light, 1, 1, 1, 1, 0);
         cairo_set_source(cr, light);
@@ -102,8 +102,8 @@ void cumulus(cairo_t* cr, float x, float y, float width, Rng& rng) {
 // The runner's day sky: only rows 50 to 300 show between the black bar and the road, and the
 // picture tiles sideways as it scrolls.
 void paintRunnerSky(Canvas& c, int) {
-    verticalGradient(c, {rgb(58, 116, 204), rgb(104, 164, 232), rgb(170, 210, 244),
-                         rgb(222, 236, 248)});
+    verticalGradient(
+        c, {rgb(58, 116, 204), rgb(104, 164, 232), rgb(170, 210, 244), rgb(222, 236, 248)});
     wrappedAcross(c, [&] { glow(c, 620, 90, 160, rgb(255, 240, 200), 0.35); });
     Rng rng(71);
     cairo_t* cr = c.cr();

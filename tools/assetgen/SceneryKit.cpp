@@ -57,8 +57,8 @@ void softShadow(cairo_t* cr, double x, double y, double r, double strength) {
 }
 
 cairo_pattern_t* litFrom(double x, double y, double r, Rgb light, Rgb body, Rgb dark) {
-    cairo_pattern_t* p =
-        cairo_pattern_create_radial(x - r * 0.45, y - r * 0.5, r * 0.1, x - r * 0.1, y - r * 0.1, r * 1.25);
+    cairo_pattern_t* p = cairo_pattern_create_radial(x - r * 0.45, y - r * 0.5, r * 0.1,
+                                                     x - r * 0.1, y - r * 0.1, r * 1.25);
     cairo_pattern_add_color_stop_rgb(p, 0, light.r, light.g, light.b);
     cairo_pattern_add_color_stop_rgb(p, 0.45, body.r, body.g, body.b);
     cairo_pattern_add_color_stop_rgb(p, 1, dark.r, dark.g, dark.b);
@@ -105,7 +105,8 @@ void treeCrown(cairo_t* cr, float x, float y, float r, const Foliage& look, Rng&
         const std::vector<Point> clump = raggedRing(at.x, at.y, cr2, 12, 0.78f, 1.06f, rng);
         castShadow(cr, {cr2 * 0.15f, cr2 * 0.2f}, 0.25, [&] { smoothClosedPath(cr, clump); });
         smoothClosedPath(cr, clump);
-        fillWith(cr, litFrom(at.x, at.y, cr2, look.light, look.body, mix(look.body, look.dark, 0.6f)));
+        fillWith(cr,
+                 litFrom(at.x, at.y, cr2, look.light, look.body, mix(look.body, look.dark, 0.6f)));
     }
 }
 

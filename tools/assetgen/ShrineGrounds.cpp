@@ -52,9 +52,9 @@ void flagstones(Canvas& c, Rng& rng) {
             if (right - left < 6) continue;
             const Rgb stone = mix(rgb(78, 76, 78), rgb(104, 98, 92), rng.unit());
             roundedRectPath(cr, left, top + 1.5f, right - left, rowHeight - 3, 3);
-            cairo_pattern_t* shade = linearGradient(left, top, right, top + rowHeight,
-                                                    {mix(stone, rgb(150, 146, 140), 0.2f), stone,
-                                                     scaled(stone, 0.7f)});
+            cairo_pattern_t* shade =
+                linearGradient(left, top, right, top + rowHeight,
+                               {mix(stone, rgb(150, 146, 140), 0.2f), stone, scaled(stone, 0.7f)});
             cairo_set_source(cr, shade);
             cairo_fill(cr);
             cairo_pattern_destroy(shade);
@@ -75,13 +75,11 @@ void stoneLantern(Canvas& c, float x, float y) {
     cairo_t* cr = c.cr();
     lampLight(c, x, y, 70, kLanternLight, 0.22f);
     const float s = 17;
-    auto cap = [&] {
-        roundedRectPath(cr, x - s, y - s, 2 * s, 2 * s, 5);
-    };
+    auto cap = [&] { roundedRectPath(cr, x - s, y - s, 2 * s, 2 * s, 5); };
     castShadow(cr, {9, 13}, 0.5, cap);
     cap();
-    cairo_pattern_t* shade =
-        linearGradient(x - s, y - s, x + s, y + s, {rgb(120, 116, 112), rgb(82, 80, 80), rgb(48, 46, 50)});
+    cairo_pattern_t* shade = linearGradient(x - s, y - s, x + s, y + s,
+                                            {rgb(120, 116, 112), rgb(82, 80, 80), rgb(48, 46, 50)});
     cairo_set_source(cr, shade);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(shade);
@@ -132,8 +130,8 @@ void torii(Canvas& c, float y) {
         tieBeam();
     });
     auto vermilion = [&](float x0, float x1) {
-        cairo_pattern_t* p = linearGradient(x0, 0, x1, 0,
-                                            {rgb(176, 60, 52), kVermilion, rgb(96, 24, 26)});
+        cairo_pattern_t* p =
+            linearGradient(x0, 0, x1, 0, {rgb(176, 60, 52), kVermilion, rgb(96, 24, 26)});
         cairo_set_source(cr, p);
         cairo_fill(cr);
         cairo_pattern_destroy(p);
@@ -150,8 +148,8 @@ void torii(Canvas& c, float y) {
     topBeam(9, 12);
     vermilion(mid - half, mid + half);
     topBeam(0, 16);
-    cairo_pattern_t* cap = linearGradient(0, y - 14, 0, y + 8,
-                                          {rgb(84, 76, 78), kTimberBlack, rgb(14, 10, 12)});
+    cairo_pattern_t* cap =
+        linearGradient(0, y - 14, 0, y + 8, {rgb(84, 76, 78), kTimberBlack, rgb(14, 10, 12)});
     cairo_set_source(cr, cap);
     cairo_fill(cr);
     // The plaque between the beams.

@@ -103,8 +103,8 @@ void paperLantern(Canvas& c, float x, float y) {
     lampLight(c, x, y, 48, kLampLight, 0.2f);
     wrapped(c, [&] {
         ellipsePath(cr, x, y, 4.5, 5.5);
-        cairo_pattern_t* paper = litFrom(x, y, 5.5, rgb(255, 214, 150), rgb(230, 120, 60),
-                                         rgb(150, 50, 30));
+        cairo_pattern_t* paper =
+            litFrom(x, y, 5.5, rgb(255, 214, 150), rgb(230, 120, 60), rgb(150, 50, 30));
         cairo_set_source(cr, paper);
         cairo_fill(cr);
         cairo_pattern_destroy(paper);
@@ -131,9 +131,8 @@ void paddies(Canvas& c, float left, float right, Rng& rng) {
                         h = cellH - 8;
             if (y + 4 > kCrossLaneTop - 6 && y < kCrossLaneBottom + 6) continue;
             roundedRectPath(cr, x, y, w, h, 4);
-            cairo_pattern_t* water = linearGradient(x, y, x + w * 0.4f, y + h,
-                                                    {rgb(38, 44, 60), rgb(24, 30, 42),
-                                                     rgb(18, 22, 32)});
+            cairo_pattern_t* water = linearGradient(
+                x, y, x + w * 0.4f, y + h, {rgb(38, 44, 60), rgb(24, 30, 42), rgb(18, 22, 32)});
             cairo_set_source(cr, water);
             cairo_fill(cr);
             cairo_pattern_destroy(water);
@@ -174,7 +173,8 @@ void teaHouseBench(Canvas& c, float x, float y) {
     const float px = x - 14, py = y - 8, r = 26;
     softShadow(cr, px + 10, py + 13, r, 0.5);
     cairo_arc(cr, px, py, r, 0, 2 * kPi);
-    cairo_pattern_t* cloth = litFrom(px, py, r, rgb(196, 72, 64), rgb(150, 40, 40), rgb(80, 18, 22));
+    cairo_pattern_t* cloth =
+        litFrom(px, py, r, rgb(196, 72, 64), rgb(150, 40, 40), rgb(80, 18, 22));
     cairo_set_source(cr, cloth);
     cairo_fill(cr);
     cairo_pattern_destroy(cloth);
@@ -218,11 +218,11 @@ struct House {
 // The houses along both sides of the lane, a lantern at each door.
 void houses(Canvas& c, Rng& rng) {
     const std::vector<House> row = {
-        {150, 10, 78, 100, true, &kTiles},     {150, 122, 78, 90, false, &kDarkTiles},
-        {160, 222, 68, 52, true, &kThatch},    {150, 328, 78, 120, true, &kTiles},
-        {150, 458, 78, 80, false, &kDarkTiles}, {164, 546, 64, 48, true, &kThatch},
-        {312, 20, 110, 84, false, &kDarkTiles}, {312, 114, 96, 96, true, &kTiles},
-        {320, 220, 80, 54, false, &kThatch},    {312, 330, 100, 64, false, &kTiles},
+        {150, 10, 78, 100, true, &kTiles},        {150, 122, 78, 90, false, &kDarkTiles},
+        {160, 222, 68, 52, true, &kThatch},       {150, 328, 78, 120, true, &kTiles},
+        {150, 458, 78, 80, false, &kDarkTiles},   {164, 546, 64, 48, true, &kThatch},
+        {312, 20, 110, 84, false, &kDarkTiles},   {312, 114, 96, 96, true, &kTiles},
+        {320, 220, 80, 54, false, &kThatch},      {312, 330, 100, 64, false, &kTiles},
         {312, 404, 118, 104, false, &kDarkTiles}, {312, 520, 90, 74, true, &kTiles},
     };
     for (const House& h : row) {
