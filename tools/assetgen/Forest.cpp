@@ -53,7 +53,7 @@ void stream(Canvas& c, Rng& rng) {
         const float y = rng.range(0, h);
         const float x = streamCentre(y, h) + streamHalfWidth(y, h) * rng.range(-0.9f, 0.9f);
         const float r = rng.range(4, 9);
-        wrappedShape(c, rng, [&](Rng& shape) { rock(cr, x, y, r, rgb(70, 78, 74), shape); });
+        wrappedShape(c, rng, [&](Rng& shape) { rock(cr, x, y, r, rgb(52, 58, 56), shape); });
     }
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     for (int i = 0; i < 70; ++i) {
@@ -93,7 +93,7 @@ void root(Canvas& c, Point from, Point to, Rng& rng) {
             cairo_translate(cr, 2, 3);
             smoothOpenPath(cr, part);
             cairo_set_source_rgba(cr, 0, 0, 0, 0.18);
-            cairo_set_line_width(cr, 11 - pass * 3.5);
+            cairo_set_line_width(cr, 9 - pass * 3);
             cairo_stroke(cr);
             cairo_restore(cr);
         }
@@ -101,7 +101,7 @@ void root(Canvas& c, Point from, Point to, Rng& rng) {
             const std::vector<Point> part(line.begin(), line.end() - pass * 2);
             smoothOpenPath(cr, part);
             setColour(cr, mix(rgb(46, 36, 30), rgb(84, 70, 56), pass * 0.3f));
-            cairo_set_line_width(cr, 11 - pass * 3.5);
+            cairo_set_line_width(cr, 9 - pass * 3);
             cairo_stroke(cr);
         }
     });
