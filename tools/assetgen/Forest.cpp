@@ -168,9 +168,11 @@ void fallenLog(Canvas& c, float y) {
 
 void paintForest(Canvas& c) {
     Rng rng(202);
-    noiseGround(c, {100, 75, 201, 3}, {rgb(20, 28, 20), rgb(30, 40, 27), rgb(42, 48, 31)});
-    cairo_t* cr = c.cr();
-    paintMasked(cr, rgb(40, 60, 36), noiseMask(c, {12, 9, 203, 4}, 0.5f, 0.68f), 0.6);
+    patchyGround(c, {{100, 75, 201, 3},
+                     {rgb(20, 28, 20), rgb(30, 40, 27), rgb(42, 48, 31)},
+                     {12, 9, 203, 4},
+                     rgb(40, 60, 36),
+                     0.6f});
     scatterSpecks(c, {1800, 0, 800, 1, 2.5f, rgb(70, 58, 40), 0.45f}, rng);
     scatterSpecks(c, {300, 0, 800, 1, 2.2f, kPetal, 0.25f}, rng);
     stream(c, rng);

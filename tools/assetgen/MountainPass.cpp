@@ -112,8 +112,9 @@ void path(Canvas& c, Rng& rng) {
     // Steps of flat stones set into the way.
     for (float y = 6; y < h; y += 26) {
         const float x = pathCentre(y, h) + rng.range(-8, 8);
-        roundedRectPath(cr, x - 18, y - 6, 36 + rng.range(-6, 6), 12, 5);
-        setColour(cr, rgb(92, 88, 92), 0.7);
+        const float w = rng.range(26, 40);
+        roundedRectPath(cr, x - w / 2, y - 5, w, rng.range(9, 12), 5);
+        setColour(cr, rgb(92, 88, 92), 0.45);
         cairo_fill_preserve(cr);
         setColour(cr, rgb(30, 28, 32), 0.5);
         cairo_set_line_width(cr, 1);
@@ -218,16 +219,21 @@ void cairn(Canvas& c, float x, float y, Rng& rng) {
 
 void paintMountainPass(Canvas& c) {
     Rng rng(404);
-    noiseGround(c, {80, 60, 401, 4}, {rgb(42, 42, 52), rgb(54, 53, 62), rgb(66, 64, 72)});
+    // Frost in the hollows of the rock.
+    patchyGround(c, {{80, 60, 401, 4},
+                     {rgb(42, 42, 52), rgb(54, 53, 62), rgb(66, 64, 72)},
+                     {10, 8, 402, 4},
+                     rgb(140, 150, 172),
+                     0.2f});
     cairo_t* cr = c.cr();
-    paintMasked(cr, rgb(140, 150, 172), noiseMask(c, {10, 8, 402, 4}, 0.6f, 0.75f), 0.25);
     cracks(c, rng);
     path(c, rng);
     cliff(c, rng);
     ropeFence(c);
     for (int i = 0; i < 14; ++i) {
         const float x = rng.range(370, 580), y = rng.range(0, c.height()), r = rng.range(12, 30);
-        wrappedShape(c, rng, [&](Rng& shape) { rock(cr, x, y, r, kRock, shape); });
+        const Rgb stone = mix(kRock, rgb(92, 84, 78), rng.unit());
+        wrappedShape(c, rng, [&](Rng& shape) { rock(cr, x, y, r, stone, shape); });
     }
     for (int i = 0; i < 10; ++i) {
         const float y = rng.range(0, c.height());

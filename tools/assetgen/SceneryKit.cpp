@@ -36,6 +36,12 @@ Canvas noiseMask(const Canvas& c, const NoiseLook& look, float lo, float hi) {
     return mask;
 }
 
+void patchyGround(Canvas& c, const Ground& look) {
+    noiseGround(c, look.grain, look.stops);
+    paintMasked(c.cr(), look.patchColour, noiseMask(c, look.patches, 0.5f, 0.68f),
+                look.patchOpacity);
+}
+
 void paintMasked(cairo_t* cr, Rgb colour, const Canvas& mask, double opacity) {
     cairo_save(cr);
     setColour(cr, colour, opacity);

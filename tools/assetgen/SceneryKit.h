@@ -33,6 +33,16 @@ float noiseAt(const Canvas& c, const NoiseLook& look, int x, int y);
 // Fills the picture with noise mapped through evenly spaced colours.
 void noiseGround(Canvas& c, const NoiseLook& look, const std::vector<Rgb>& stops);
 
+// Ground of a fine grain with broad patches of another colour over it (moss, frost, grass).
+struct Ground {
+    NoiseLook grain;
+    std::vector<Rgb> stops;
+    NoiseLook patches;
+    Rgb patchColour;
+    float patchOpacity;
+};
+void patchyGround(Canvas& c, const Ground& look);
+
 // A picture-sized mask whose coverage rises from 0 where the noise is `lo` to 1 where it is `hi`.
 Canvas noiseMask(const Canvas& c, const NoiseLook& look, float lo, float hi);
 

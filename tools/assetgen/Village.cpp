@@ -245,9 +245,12 @@ void houses(Canvas& c, Rng& rng) {
 
 void paintVillage(Canvas& c) {
     Rng rng(303);
-    noiseGround(c, {100, 75, 302, 3}, {rgb(26, 30, 30), rgb(34, 38, 36), rgb(44, 46, 42)});
+    patchyGround(c, {{100, 75, 302, 3},
+                     {rgb(26, 30, 30), rgb(34, 38, 36), rgb(44, 46, 42)},
+                     {14, 12, 304, 3},
+                     rgb(36, 50, 38),
+                     0.6f});
     cairo_t* cr = c.cr();
-    paintMasked(cr, rgb(36, 50, 38), noiseMask(c, {14, 12, 304, 3}, 0.45f, 0.7f), 0.6);
     paddies(c, 0, 140, rng);
     vegetableBeds(c, 444, 560);
     lanes(c);
