@@ -74,36 +74,39 @@ void stream(Canvas& c, Rng& rng) {
     }
 }
 
-// A root crawling from a trunk at the edge toward the water: a tapering stroke, lit on top.
-void root(Canvas& c, Point from, Point to, Rng& rng) {
+// A root crawling out from under a crown: a bending shape that tapers to its tip, lit along the
+// side toward the light.
+void root(Canvas& c, Point from, float angle, float length, Rng& rng) {
     cairo_t* cr = c.cr();
-    std::vector<Point> line;
-    const float dx = to.x - from.x, dy = to.y - from.y, bend = rng.range(-0.25f, 0.25f);
-    for (int k = 0; k <= 5; ++k) {
-        const float t = k / 5.0f, sway = std::sin(t * kPi) * bend + rng.range(-0.08f, 0.08f);
-        line.push_back({from.x + dx * t - dy * sway, from.y + dy * t + dx * sway});
+    const float bend = rng.range(-0.7f, 0.7f), width = rng.range(12, 17);
+    std::vector<Point> left, right;
+    Point at = from;
+    float heading = angle;
+    for (int k = 0; k <= 10; ++k) {
+        const float t = k / 10.0f, half = width * (1 - 0.75f * t) / 2;
+        left.push_back({at.x - std::sin(heading) * half, at.y + std::cos(heading) * half});
+        right.push_back({at.x + std::sin(heading) * half, at.y - std::cos(heading) * half});
+        // Roots wander as they go.
+        heading += bend / 10 + rng.range(-0.25f, 0.25f);
+        at = {at.x + std::cos(heading) * length / 10, at.y + std::sin(heading) * length / 10};
     }
+    // A rounded tip.
+    right.back() = {(left.back().x + right.back().x) / 2 + std::cos(heading) * 2,
+                    (left.back().y + right.back().y) / 2 + std::sin(heading) * 2};
+    auto outline = [&] {
+        smoothOpenPath(cr, left);
+        for (auto it = right.rbegin(); it != right.rend(); ++it) cairo_line_to(cr, it->x, it->y);
+        cairo_close_path(cr);
+    };
     wrapped(c, [&] {
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-        // Shadow, then the root in ever thinner strokes toward its tip.
-        for (int pass = 0; pass < 3; ++pass) {
-            const std::vector<Point> part(line.begin(), line.end() - pass * 2);
-            cairo_save(cr);
-            cairo_translate(cr, 2, 3);
-            smoothOpenPath(cr, part);
-            cairo_set_source_rgba(cr, 0, 0, 0, 0.18);
-            cairo_set_line_width(cr, 9 - pass * 3);
-            cairo_stroke(cr);
-            cairo_restore(cr);
-        }
-        for (int pass = 0; pass < 3; ++pass) {
-            const std::vector<Point> part(line.begin(), line.end() - pass * 2);
-            smoothOpenPath(cr, part);
-            setColour(cr, mix(rgb(46, 36, 30), rgb(84, 70, 56), pass * 0.3f));
-            cairo_set_line_width(cr, 9 - pass * 3);
-            cairo_stroke(cr);
-        }
+        castShadow(cr, {2, 3}, 0.35, outline);
+        outline();
+        cairo_pattern_t* bark =
+            linearGradient(from.x - width, from.y - width, from.x + width, from.y + width,
+                           {rgb(84, 70, 56), rgb(52, 42, 34), rgb(34, 28, 24)});
+        cairo_set_source(cr, bark);
+        cairo_fill(cr);
+        cairo_pattern_destroy(bark);
     });
 }
 
@@ -123,10 +126,10 @@ void trees(Canvas& c, Rng& rng) {
                           i % 3 == 2 ? &kCherry : &kMossyTree});
     }
     for (const Tree& t : stands)
-        for (int k = 0; k < 2; ++k) {
-            const float toY = t.y + rng.range(-70, 70);
-            const float toX = streamCentre(toY, h) + (t.x < 275 ? -1 : 1) * rng.range(45, 120);
-            root(c, {t.x, t.y}, {toX, toY}, rng);
+        for (int k = 0; k < 4; ++k) {
+            // Mostly toward the water, some along the bank.
+            const float toward = t.x < streamCentre(t.y, h) ? 0 : kPi;
+            root(c, {t.x, t.y}, toward + rng.range(-1.1f, 1.1f), t.r + rng.range(30, 75), rng);
         }
     for (const Tree& t : stands)
         wrappedShape(c, rng, [&](Rng& shape) { treeCrown(cr, t.x, t.y, t.r, *t.look, shape); });
