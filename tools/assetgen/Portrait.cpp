@@ -14,6 +14,7 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 constexpr double kLine = 0.045;  // ink line width in heads
 const Rgb kLineInk = rgb(52, 30, 36);
+const Rgb kApron = rgb(252, 250, 240);
 
 // Where the parts of a body sit, in heads above the ground (y negative is up).
 struct Frame {
@@ -70,8 +71,8 @@ void strokeInk(cairo_t* cr, double width = kLine) {
 void sheen(cairo_t* cr, double cx, double cy, double r, Rgb light, double alpha) {
     cairo_save(cr);
     cairo_new_path(cr);
-    cairo_arc(cr, cx, cy, r, kPi * 1.1, kPi * 1.9);
-    cairo_set_line_width(cr, 0.07);
+    cairo_arc(cr, cx, cy, r, kPi * 1.28, kPi * 1.62);
+    cairo_set_line_width(cr, 0.045);
     setColour(cr, light, alpha);
     cairo_stroke(cr);
     cairo_restore(cr);
@@ -150,18 +151,23 @@ void backHairPath(cairo_t* cr, const Look& look) {
 
 // The fringe over the forehead: an arc over the skull, then pointed strands back across.
 void fringePath(cairo_t* cr, const Look& look, double turn) {
-    const double part = 0.12 * turn;
     const bool tidy = look.hairStyle == Hair::Bun || look.hairStyle == Hair::Cropped;
+    const double part = 0.1 * turn;
     cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, -0.1, 0.5, kPi * 0.93, kPi * 2.07);
-    const int strands = tidy ? 3 : 7;
-    const double left = -0.49, right = 0.49;
-    for (int i = strands; i >= 0; --i) {
-        const double x = left + (right - left) * i / strands;
-        const double tip = tidy ? -0.22 : (i % 2 ? 0.02 : -0.1) + 0.03 * std::sin(i * 2.1);
-        const double mid = x + (right - left) / strands / 2 + part * 0.3;
-        cairo_line_to(cr, x, i == 0 || i == strands ? 0.12 : tip);
-        if (i > 0) cairo_line_to(cr, mid, tidy ? -0.3 : -0.2);
+    cairo_arc(cr, 0, -0.1, 0.5, kPi * 0.95, kPi * 2.05);
+    const int strands = tidy ? 4 : 6;
+    const double left = -0.5, right = 0.5;
+    const double tipY = tidy ? -0.2 : 0.02, notchY = tidy ? -0.26 : -0.1;
+    double x = right;
+    cairo_line_to(cr, right, tidy ? -0.1 : 0.16);
+    for (int i = strands - 1; i >= 0; --i) {
+        const double next = left + (right - left) * i / strands;
+        const double tipX = (x + next) / 2 + part;
+        const double dip = tipY + 0.03 * std::sin(i * 2.1);
+        cairo_curve_to(cr, x - 0.02, notchY + 0.02, tipX + 0.04, dip - 0.04, tipX, dip);
+        cairo_curve_to(cr, tipX - 0.02, dip - 0.05, next + 0.03, notchY + 0.03, next,
+                       i == 0 ? (tidy ? -0.1 : 0.16) : notchY);
+        x = next;
     }
     cairo_close_path(cr);
 }
@@ -210,7 +216,7 @@ void facePath(cairo_t* cr, double turn) {
 
 void drawEye(cairo_t* cr, double x, double y, double w, const Look& look, const Stance& s,
              int side) {
-    const double h = 0.2;
+    const double h = w * 1.15;
     cairo_save(cr);
     switch (s.eyes) {
         case Eyes::Smile:
@@ -272,9 +278,9 @@ void drawEye(cairo_t* cr, double x, double y, double w, const Look& look, const 
     cairo_line_to(cr, x + w * 0.68 * side, top - 0.02);
     strokeInk(cr, kLine * 1.6);
     cairo_new_path(cr);
-    cairo_move_to(cr, x - w * 0.3, y + h * 0.52);
-    cairo_line_to(cr, x + w * 0.3, y + h * 0.52);
-    strokeInk(cr, kLine * 0.6);
+    cairo_move_to(cr, x - w * 0.15, y + h * 0.52);
+    cairo_line_to(cr, x + w * 0.15, y + h * 0.52);
+    strokeInk(cr, kLine * 0.4);
     if (s.eyes == Eyes::Tearful) {
         cairo_new_path(cr);
         cairo_move_to(cr, x + w * 0.3 * side, y + h * 0.6);
@@ -292,11 +298,11 @@ void drawFace(cairo_t* cr, const Look& look, const Stance& s) {
     celShape(
         cr, [&] { facePath(cr, t); }, look.skin, skinShade, 0.07, -0.02, kLineInk, kLine);
     const double cx = 0.14 * t;  // the middle of the features
-    const double eyeY = 0.1;
-    const double sep = 0.2 * (1 - 0.1 * t);
+    const double eyeY = 0.165;
+    const double sep = 0.215 * (1 - 0.1 * t);
     const bool elder = look.hairStyle == Hair::Bun;
     const bool man = look.hairStyle == Hair::Cropped;
-    const double w = elder || man ? 0.12 : 0.17;
+    const double w = elder || man ? 0.13 : 0.2;
     // Far eye (toward the turn) narrower, the near one full.
     drawEye(cr, cx - sep, eyeY, w, look, s, -1);
     drawEye(cr, cx + sep * (1 - 0.15 * t), eyeY, w * (1 - 0.25 * t), look, s, 1);
@@ -315,7 +321,7 @@ void drawFace(cairo_t* cr, const Look& look, const Stance& s) {
     cairo_line_to(cr, cx + 0.02, 0.27);
     strokeInk(cr, kLine * 0.7);
     // Mouth.
-    const double my = 0.37;
+    const double my = 0.385;
     cairo_new_path(cr);
     switch (s.mouth) {
         case Mouth::Smile:
@@ -439,12 +445,21 @@ void headExtras(cairo_t* cr, const Look& look, const Stance& s, bool front) {
 void drawHeadFront(cairo_t* cr, const Look& look, const Stance& s) {
     const Rgb hairShade = shadeOf(look.hair, s);
     drawFace(cr, look, s);
+    // The fringe's shadow on the forehead.
+    cairo_save(cr);
+    facePath(cr, s.turn);
+    cairo_clip(cr);
+    cairo_translate(cr, 0.03, 0.06);
+    fringePath(cr, look, s.turn);
+    setColour(cr, shadeOf(look.skin, s), 0.7);
+    cairo_fill(cr);
+    cairo_restore(cr);
     auto fringe = [&] { fringePath(cr, look, s.turn); };
     celShape(cr, fringe, look.hair, hairShade, 0.06, -0.04, kLineInk, kLine);
     cairo_save(cr);
     fringePath(cr, look, s.turn);
     cairo_clip(cr);
-    sheen(cr, 0, -0.1, 0.43, mix(look.hair, s.light, 0.35f), 0.55);
+    sheen(cr, 0, -0.1, 0.42, mix(look.hair, s.light, 0.5f), 0.6);
     cairo_restore(cr);
     sideLocks(cr, look, s, hairShade);
     headExtras(cr, look, s, true);
@@ -475,7 +490,7 @@ void drawHeadBack(cairo_t* cr, const Look& look, const Stance& s) {
     cairo_save(cr);
     mass();
     cairo_clip(cr);
-    sheen(cr, 0, -0.05, 0.4, mix(look.hair, s.light, 0.45f), 0.7);
+    sheen(cr, 0, -0.1, 0.42, mix(look.hair, s.light, 0.4f), 0.45);
     cairo_restore(cr);
     if (look.hairStyle == Hair::LongTied) {
         // The red ribbon tying it low, a bow with two tails.
@@ -505,6 +520,11 @@ void drawHeadBack(cairo_t* cr, const Look& look, const Stance& s) {
 }
 
 // --- Body -----------------------------------------------------------------------------------
+
+// The lap of a seated person, toward the viewer.
+void drawLap(cairo_t* cr, double build, double waistY) {
+    roundedRectPath(cr, -0.7 * build, waistY - 0.05, 1.4 * build, 0.95, 0.35);
+}
 
 void drawLower(cairo_t* cr, const Look& look, const Stance& s, const Frame& f) {
     const Rgb shade = shadeOf(look.lower, s);
@@ -540,7 +560,13 @@ void drawLower(cairo_t* cr, const Look& look, const Stance& s, const Frame& f) {
             break;
         }
         case Posture::SitEdge: {
-            // The lap toward the viewer, then the shins hanging to the ground.
+            // Seen from the front the shins hang to the ground (the lap comes after the body);
+            // from behind only the seat shows.
+            if (s.fromBehind) {
+                celShape(
+                    cr, [&] { drawLap(cr, b, w); }, look.lower, shade, 0.1, -0.08, kLineInk, kLine);
+                break;
+            }
             auto shins = [&] {
                 smoothClosedPath(cr, {{static_cast<float>(-0.6 * b), static_cast<float>(w + 0.6)},
                                       {static_cast<float>(0.6 * b), static_cast<float>(w + 0.6)},
@@ -553,8 +579,6 @@ void drawLower(cairo_t* cr, const Look& look, const Stance& s, const Frame& f) {
                 fillOutlined(cr, rgb(250, 250, 248), kLineInk, kLine * 0.8);
             }
             celShape(cr, shins, shade, scaled(shade, 0.85f), 0.1, 0, kLineInk, kLine);
-            auto lap = [&] { roundedRectPath(cr, -0.7 * b, w - 0.05, 1.4 * b, 0.95, 0.35); };
-            celShape(cr, lap, look.lower, shade, 0.1, -0.08, kLineInk, kLine);
             break;
         }
         case Posture::Kneel: {
@@ -622,7 +646,7 @@ void drawTorso(cairo_t* cr, const Look& look, const Stance& s, const Frame& f) {
             cairo_rectangle(cr, -2, top - 1, 4, w + 0.6 - (top - 1));
             cairo_clip(cr);
         }
-        celShape(cr, apron, rgb(252, 250, 240), rgb(215, 210, 215), 0.08, 0, kLineInk, kLine);
+        celShape(cr, apron, kApron, shadeOf(kApron, s), 0.08, 0, kLineInk, kLine);
         cairo_restore(cr);
     }
     roundedRectPath(cr, -0.5 * b, w - 0.08, 1.0 * b, 0.28, 0.05);
@@ -699,11 +723,12 @@ void drawArm(cairo_t* cr, const Look& look, const Stance& s, bool nearSide) {
 void drawTail(cairo_t* cr, const Look& look, const Stance& s, const Frame& f) {
     if (look.extra != Extra::FoxParts) return;
     auto tail = [&] {
-        smoothClosedPath(cr, {{-0.2, static_cast<float>(f.waistY + 0.5)},
-                              {-0.9, static_cast<float>(f.waistY - 0.2)},
-                              {-1.5, static_cast<float>(f.waistY - 1.6)},
-                              {-1.1, static_cast<float>(f.waistY - 2.2)},
-                              {-0.6, static_cast<float>(f.waistY - 1.2)},
+        smoothClosedPath(cr, {{-0.2, static_cast<float>(f.waistY + 0.6)},
+                              {-1.2, static_cast<float>(f.waistY + 0.2)},
+                              {-1.9, static_cast<float>(f.waistY - 1.2)},
+                              {-1.5, static_cast<float>(f.waistY - 2.4)},
+                              {-0.9, static_cast<float>(f.waistY - 2.0)},
+                              {-0.7, static_cast<float>(f.waistY - 0.9)},
                               {-0.1, static_cast<float>(f.waistY + 0.1)}});
     };
     celShape(cr, tail, look.hair, shadeOf(look.hair, s), -0.1, -0.05, kLineInk, kLine);
@@ -711,7 +736,7 @@ void drawTail(cairo_t* cr, const Look& look, const Stance& s, const Frame& f) {
     cairo_save(cr);
     tail();
     cairo_clip(cr);
-    ellipsePath(cr, -1.3, f.waistY - 2.0, 0.45, 0.45);
+    ellipsePath(cr, -1.4, f.waistY - 2.3, 0.6, 0.55);
     setColour(cr, rgb(255, 250, 240));
     cairo_fill(cr);
     cairo_restore(cr);
@@ -895,12 +920,12 @@ void drawPerson(Canvas& c, const Look& look, const Stance& s) {
     if (s.fromBehind) {
         drawTail(cr, look, s, f);
         drawLower(cr, look, s, f);
+        drawArm(cr, look, s, false);
+        drawArm(cr, look, s, true);
         cairo_save(cr);
         leaned();
         drawTorso(cr, look, s, f);
         cairo_restore(cr);
-        drawArm(cr, look, s, false);
-        drawArm(cr, look, s, true);
         head(false);
         cairo_restore(cr);
         return;
@@ -921,6 +946,12 @@ void drawPerson(Canvas& c, const Look& look, const Stance& s) {
     leaned();
     drawTorso(cr, look, s, f);
     cairo_restore(cr);
+    if (s.posture == Posture::SitEdge) {
+        const Rgb lap = look.extra == Extra::Apron ? kApron : look.lower;
+        celShape(
+            cr, [&] { drawLap(cr, look.build, f.waistY); }, lap, shadeOf(lap, s), 0.1, -0.08,
+            kLineInk, kLine);
+    }
     head(true);
     if (s.farArmInFront) drawArm(cr, look, s, false);
     drawArm(cr, look, s, true);

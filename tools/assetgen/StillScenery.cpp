@@ -109,6 +109,16 @@ void cloudBank(Canvas& c, double y, double height, Rgb colour, double alpha, uin
 void mistBanks(Canvas& c, double top, double bottom, Rgb colour, double alpha, uint64_t seed) {
     cairo_t* cr = c.cr();
     Rng rng(seed);
+    // An even veil that thickens downward, then the drifting banks over it.
+    cairo_save(cr);
+    cairo_pattern_t* veil = cairo_pattern_create_linear(0, top, 0, bottom);
+    cairo_pattern_add_color_stop_rgba(veil, 0, colour.r, colour.g, colour.b, 0);
+    cairo_pattern_add_color_stop_rgba(veil, 1, colour.r, colour.g, colour.b, alpha * 0.7);
+    cairo_rectangle(cr, 0, top, c.width(), bottom - top);
+    cairo_set_source(cr, veil);
+    cairo_fill(cr);
+    cairo_pattern_destroy(veil);
+    cairo_restore(cr);
     const int rows = 6;
     for (int row = 0; row < rows; ++row) {
         const double y = top + (bottom - top) * (row + 0.5) / rows;
@@ -123,27 +133,31 @@ void mistBanks(Canvas& c, double top, double bottom, Rgb colour, double alpha, u
 void mistFall(Canvas& c, double x, double top, double bottom, double width, double alpha) {
     cairo_t* cr = c.cr();
     cairo_save(cr);
-    // Streams of light falling and widening, brightest at the source.
-    for (int i = -5; i <= 5; ++i) {
-        const double spread = i / 5.0;
-        const double bx = x + spread * width;
-        cairo_move_to(cr, x + spread * width * 0.12 - 10, top);
-        cairo_curve_to(cr, x + spread * width * 0.3, top + (bottom - top) * 0.4, bx - 40,
-                       bottom - (bottom - top) * 0.3, bx - 30, bottom);
-        cairo_line_to(cr, bx + 30, bottom);
-        cairo_curve_to(cr, bx + 40, bottom - (bottom - top) * 0.3, x + spread * width * 0.3 + 20,
-                       top + (bottom - top) * 0.4, x + spread * width * 0.12 + 10, top);
+    // Many faint streams falling and widening, each soft at its sides, brightest at the source.
+    Rng rng(static_cast<uint64_t>(x * 7 + top));
+    const double h = bottom - top;
+    for (int i = 0; i < 28; ++i) {
+        const double spread = rng.range(-1, 1);
+        const double bx = x + spread * width, hw = rng.range(30, 80);
+        const double tx = x + spread * width * 0.15;
+        cairo_move_to(cr, tx - hw * 0.3, top);
+        cairo_curve_to(cr, tx + spread * width * 0.2 - hw * 0.5, top + h * 0.4, bx - hw,
+                       bottom - h * 0.3, bx - hw, bottom);
+        cairo_line_to(cr, bx + hw, bottom);
+        cairo_curve_to(cr, bx + hw, bottom - h * 0.3, tx + spread * width * 0.2 + hw * 0.5,
+                       top + h * 0.4, tx + hw * 0.3, top);
         cairo_close_path(cr);
-        cairo_pattern_t* g = cairo_pattern_create_linear(0, top, 0, bottom);
-        const double a = alpha * (1 - 0.5 * std::abs(spread));
-        cairo_pattern_add_color_stop_rgba(g, 0, 0.95, 0.97, 1, a);
-        cairo_pattern_add_color_stop_rgba(g, 0.6, 0.9, 0.93, 1, a * 0.55);
-        cairo_pattern_add_color_stop_rgba(g, 1, 0.92, 0.94, 1, a * 0.8);
+        const double a = alpha * rng.range(0.25f, 0.5f) * (1 - 0.5 * std::abs(spread));
+        cairo_pattern_t* g = cairo_pattern_create_linear(bx - hw, 0, bx + hw, 0);
+        cairo_pattern_add_color_stop_rgba(g, 0, 0.92, 0.95, 1, 0);
+        cairo_pattern_add_color_stop_rgba(g, 0.5, 0.92, 0.95, 1, a);
+        cairo_pattern_add_color_stop_rgba(g, 1, 0.92, 0.95, 1, 0);
         cairo_set_source(cr, g);
         cairo_fill(cr);
         cairo_pattern_destroy(g);
     }
     cairo_restore(cr);
+    glow(c, x, top, width * 0.5, rgb(220, 230, 255), alpha * 0.6);
 }
 
 void vignette(Canvas& c, double strength) {
@@ -308,6 +322,59 @@ void cherryTree(Canvas& c, double x, double groundY, double scale, double bloom,
                 cairo_fill(cr);
             }
     }
+    cairo_restore(cr);
+}
+
+void blossomBranch(Canvas& c, Point from, Point to, double scale, uint64_t seed) {
+    cairo_t* cr = c.cr();
+    Rng rng(seed);
+    cairo_save(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    const Rgb bark = rgb(78, 52, 50);
+    std::vector<Point> clusters;
+    const double dx = to.x - from.x, dy = to.y - from.y;
+    const double sag = 0.25;
+    auto along = [&](double t) {
+        return Point{static_cast<float>(from.x + dx * t - dy * sag * 4 * t * (1 - t)),
+                     static_cast<float>(from.y + dy * t + dx * sag * 4 * t * (1 - t))};
+    };
+    for (int i = 0; i < 20; ++i) {
+        const Point a = along(i / 20.0), b = along((i + 1) / 20.0);
+        cairo_move_to(cr, a.x, a.y);
+        cairo_line_to(cr, b.x, b.y);
+        cairo_set_line_width(cr, (12 - i * 0.5) * scale);
+        setColour(cr, bark);
+        cairo_stroke(cr);
+    }
+    for (int i = 2; i <= 10; ++i) {
+        const Point a = along(i / 10.0);
+        const double angle = rng.range(-kPi, kPi);
+        const double len = rng.range(20, 45) * scale;
+        const Point b{static_cast<float>(a.x + std::cos(angle) * len),
+                      static_cast<float>(a.y + std::sin(angle) * len)};
+        cairo_move_to(cr, a.x, a.y);
+        cairo_line_to(cr, b.x, b.y);
+        cairo_set_line_width(cr, 3 * scale);
+        cairo_stroke(cr);
+        clusters.push_back(b);
+        clusters.push_back(a);
+    }
+    for (const Point& p : clusters)
+        for (int k = 0; k < 4; ++k) {
+            const double x = p.x + rng.range(-16, 16) * scale, y = p.y + rng.range(-12, 12) * scale;
+            const double r = rng.range(7, 11) * scale;
+            // Five-petalled flowers, pale at the heart.
+            for (int petal = 0; petal < 5; ++petal) {
+                const double a = petal * 2 * kPi / 5 + k;
+                ellipsePath(cr, x + std::cos(a) * r * 0.55, y + std::sin(a) * r * 0.55, r * 0.5,
+                            r * 0.36, a);
+            }
+            setColour(cr, mix(kBlossom, rgb(255, 245, 248), rng.unit() * 0.6f));
+            cairo_fill(cr);
+            cairo_arc(cr, x, y, r * 0.18, 0, 2 * kPi);
+            setColour(cr, rgb(220, 90, 120));
+            cairo_fill(cr);
+        }
     cairo_restore(cr);
 }
 

@@ -188,18 +188,20 @@ void paintVerandaDumplings(Canvas& c) {
     teaCup(cr, handPoint(heroineLook(), yayoi, true).x + 14,
            handPoint(heroineLook(), yayoi, true).y + 4, 11);
 
-    Stance zu = stance(kAfternoon, 540, 560, 54, -1);
+    Stance zu = stance(kAfternoon, 540, 545, 58, -1);
     zu.posture = Posture::SitEdge;
     zu.turn = 0.3;
     zu.eyes = Eyes::Smile;
     zu.mouth = Mouth::Beam;
     zu.blush = true;
-    zu.nearHand = {0.55, 1.05};
-    zu.farHand = {-0.45, 1.05};
+    zu.nearHand = {0.75, 0.95};
+    zu.farHand = {-0.55, 0.95};
     zu.farArmInFront = true;
     drawPerson(c, friendLook(), zu);
-    // The open box on her lap: three rows of dumplings.
-    const double bx = 540, by = 318;
+    // The open box held up in both hands: three rows of dumplings.
+    const Point left = handPoint(friendLook(), zu, true),
+                right = handPoint(friendLook(), zu, false);
+    const double bx = (left.x + right.x) / 2, by = std::max(left.y, right.y) - 40;
     cairo_save(cr);
     roundedRectPath(cr, bx - 62, by, 124, 46, 4);
     fillOutlined(cr, rgb(190, 150, 100), kOutline, 2);
@@ -211,7 +213,7 @@ void paintVerandaDumplings(Canvas& c) {
     dumplingSkewer(cr, bx - 2, by + 34, 6.5, rgb(250, 170, 195), 0);
     cairo_restore(cr);
     // A branch of blossom reaching in from the garden, and a few petals.
-    cherryTree(c, 820, 140, 0.9, 1, 31);
+    blossomBranch(c, {820, 10}, {520, 60}, 1.1, 31);
     petals(c, 32, 40, 0, 470);
     glow(c, 120, 60, 240, rgb(255, 220, 160), 0.25);
 }
@@ -224,9 +226,15 @@ void paintScroll(Canvas& c) {
     for (double x : {90.0, 430.0, 720.0}) fillRect(cr, x, 0, 22, 300, rgb(50, 32, 28));
     fillRect(cr, 520, 40, 90, 200, rgb(200, 185, 150));
     fillRect(cr, 528, 50, 74, 170, rgb(225, 212, 180));
-    cairo_arc(cr, 565, 110, 26, 0, 2 * kPi);
-    setColour(cr, rgb(180, 60, 50), 0.8);
+    // A painted full moon over a sketch of hills.
+    cairo_arc(cr, 565, 100, 24, 0, 2 * kPi);
+    setColour(cr, rgb(240, 225, 170));
     cairo_fill(cr);
+    cairo_move_to(cr, 530, 190);
+    cairo_curve_to(cr, 550, 160, 570, 170, 600, 150);
+    setColour(cr, rgb(90, 80, 70), 0.7);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
     // Tatami.
     verticalFill(cr, 300, kH, {rgb(150, 140, 80), rgb(190, 175, 105)});
     for (int i = -8; i <= 8; ++i) {
@@ -294,6 +302,7 @@ void paintScroll(Canvas& c) {
     cairo_stroke(cr);
     glow(c, 91, 230, 380, rgb(255, 160, 70), 0.55);
     glow(c, 91, 230, 90, rgb(255, 230, 170), 0.6);
+    grade(c, rgb(255, 215, 170), 0.35);
     vignette(c, 0.75);
 }
 
@@ -303,24 +312,24 @@ void paintForgottenName(Canvas& c) {
     verticalFill(cr, 0, kH, {rgb(20, 26, 60), rgb(40, 50, 90)});
     shrineFront(c, -40, kW + 40, 360, 80, 0.55, rgb(90, 70, 70));
     verandaEdge(cr, 360, 470, rgb(110, 100, 110));
-    Stance chiyo = stance(kMoonlight, 330, 560, 48, 1);
-    chiyo.posture = Posture::SitEdge;
+    Stance chiyo = stance(kMoonlight, 330, 420, 46, 1);
+    chiyo.posture = Posture::Kneel;
     chiyo.turn = 0.55;
-    chiyo.lean = 0.1;
-    chiyo.headTilt = -0.15;
-    chiyo.lookAt = {0.7, -0.7};
+    chiyo.headTilt = -0.12;
+    chiyo.lookAt = {0.8, -0.8};
     chiyo.mouth = Mouth::Smile;
-    chiyo.nearHand = {0.9, 0.9};
-    chiyo.farHand = {0.2, 1.2};
+    chiyo.nearHand = {0.5, 1.2};
+    chiyo.farHand = {0.75, 1.05};
+    chiyo.farArmInFront = true;
     drawPerson(c, grandmotherLook(), chiyo);
-    Stance yayoi = stance(kMoonlight, 500, 395, 54, -1);
+    Stance yayoi = stance(kMoonlight, 470, 420, 54, -1);
     yayoi.posture = Posture::Kneel;
     yayoi.turn = 0.55;
-    yayoi.lean = 0.15;
+    yayoi.lean = 0.12;
     yayoi.mouth = Mouth::Wobble;
-    yayoi.lookAt = {0.6, 0.2};
-    yayoi.nearHand = {0.95, 0.85};
-    yayoi.farHand = {0.75, 0.9};
+    yayoi.lookAt = {0.7, 0.3};
+    yayoi.nearHand = {0.75, 0.9};
+    yayoi.farHand = {0.8, 1.0};
     yayoi.farArmInFront = true;
     drawPerson(c, heroineLook(), yayoi);
     moon(c, 690, 40, 26, 0.6);
@@ -333,7 +342,7 @@ void paintForgottenName(Canvas& c) {
 void stairway(Canvas& c, double topY, bool broom) {
     cairo_t* cr = c.cr();
     // Banks of trees on both sides.
-    treeLine(c, topY + 30, 150, rgb(40, 36, 66), 51);
+    treeLine(c, topY + 40, 130, rgb(40, 36, 66), 51);
     cairo_save(cr);
     const double bottomHalf = 330, topHalf = 80;
     for (int i = 0; i < 16; ++i) {
@@ -377,12 +386,14 @@ void stairway(Canvas& c, double topY, bool broom) {
 // cg3: the stair and torii at the turn of the light.
 void paintStairway(Canvas& c) {
     cairo_t* cr = c.cr();
-    verticalFill(cr, 0, kH,
-                 {rgb(40, 40, 100), rgb(110, 80, 140), rgb(240, 150, 120), rgb(250, 200, 150)});
+    verticalFill(cr, 0, 300,
+                 {rgb(36, 40, 100), rgb(100, 76, 140), rgb(230, 140, 130), rgb(255, 200, 150)});
+    fillRect(cr, 0, 300, kW, 300, rgb(255, 200, 150));
     stars(c, 33, 60, 160);
     moon(c, 610, 95, 30, 0.7);
-    cloudBank(c, 240, 40, rgb(255, 190, 170), 0.35, 34);
-    hills(c, 300, 70, rgb(90, 70, 120), 35);
+    glow(c, 400, 290, 300, rgb(255, 170, 120), 0.45);
+    cloudBank(c, 210, 30, rgb(255, 190, 170), 0.35, 34);
+    hills(c, 300, 50, rgb(120, 80, 130), 35);
     stairway(c, 250, true);
     (void)cr;
     vignette(c, 0.55);
@@ -401,7 +412,7 @@ void paintDawn(Canvas& c) {
     cloudBank(c, 260, 30, rgb(255, 220, 180), 0.5, 43);
     hills(c, 370, 60, rgb(150, 110, 150), 44);
     hills(c, 400, 40, rgb(100, 80, 110), 45);
-    grass(c, 400, rgb(70, 80, 70), rgb(110, 110, 110), 46);
+    grass(c, 400, rgb(70, 90, 60), rgb(150, 130, 120), 46);
     // The stone they sit on.
     smoothClosedPath(cr, {{220, 560}, {240, 480}, {330, 455}, {470, 460}, {560, 490}, {580, 570}});
     fillOutlined(cr, rgb(120, 110, 120), kOutline, 2.5);
@@ -409,9 +420,9 @@ void paintDawn(Canvas& c) {
     yayoi.posture = Posture::SitEdge;
     yayoi.fromBehind = true;
     yayoi.headTilt = -0.1;
-    yayoi.nearHand = {-0.1, 1.4};
-    yayoi.farHand = {0.1, 1.4};
-    Stance zu = stance(kDawn, 452, 566, 48, 1);
+    yayoi.nearHand = {-0.3, 1.3};
+    yayoi.farHand = {0.3, 1.3};
+    Stance zu = stance(kDawn, 440, 566, 48, 1);
     zu.posture = Posture::SitEdge;
     zu.fromBehind = true;
     zu.headTilt = -0.32;
@@ -444,14 +455,14 @@ void paintBareCherry(Canvas& c) {
         setColour(cr, rgb(240, 250, 210), 0.09);
         cairo_fill(cr);
     }
-    grass(c, 430, rgb(50, 70, 45), rgb(90, 110, 80), 52);
-    cherryTree(c, 400, 470, 2.4, 0, 53, rgb(90, 70, 66));
+    grass(c, 360, rgb(50, 70, 45), rgb(90, 110, 80), 52);
+    cherryTree(c, 420, 385, 1.35, 0, 53, rgb(90, 70, 66));
     // Moss on the roots, and the two of them small at the foot.
-    Stance yayoi = stance(kAfternoon, 330, 470, 15, 1);
+    Stance yayoi = stance(kAfternoon, 355, 384, 15, 1);
     yayoi.nearHand = {0.7, 0.2};
     yayoi.farHand = {0.3, 1.3};
     drawPerson(c, heroineLook(), yayoi);
-    Stance zu = stance(kAfternoon, 290, 474, 14, 1);
+    Stance zu = stance(kAfternoon, 318, 388, 14, 1);
     zu.turn = 0.7;
     zu.nearHand = {0.2, 1.3};
     drawPerson(c, friendLook(), zu);
@@ -489,7 +500,7 @@ void paintIntoMist(Canvas& c) {
 void paintTeaHouse(Canvas& c) {
     cairo_t* cr = c.cr();
     verticalFill(cr, 0, kH, {rgb(150, 200, 240), rgb(220, 235, 245)});
-    house(c, 400, 430, 860, 300, rgb(220, 200, 165), rgb(80, 78, 90), 0);
+    house(c, 400, 430, 860, 300, rgb(220, 200, 165), rgb(96, 84, 92), 0);
     // The shop's curtain with its name.
     fillRect(cr, 140, 150, 520, 96, rgb(40, 60, 110));
     for (double x = 140 + 130; x < 660; x += 130)
@@ -516,23 +527,22 @@ void paintTeaHouse(Canvas& c) {
     father.turn = 0.3;
     father.eyes = Eyes::Blank;
     father.mouth = Mouth::Smile;
-    father.nearHand = {0.55, 0.6};
+    father.nearHand = {0.95, 0.9};
     father.farHand = {-0.2, 1.5};
     drawPerson(c, teaMasterLook(), father);
     const Point skewerHand = handPoint(teaMasterLook(), father, true);
     cairo_move_to(cr, skewerHand.x, skewerHand.y + 8);
-    cairo_line_to(cr, skewerHand.x - 10, skewerHand.y - 50);
+    cairo_line_to(cr, skewerHand.x + 10, skewerHand.y - 50);
     setColour(cr, rgb(210, 180, 120));
     cairo_set_line_width(cr, 2.5);
     cairo_stroke(cr);
     for (int i = 0; i < 3; ++i) {
-        cairo_arc(cr, skewerHand.x - 4 - i * 2, skewerHand.y - 16 - i * 13, 7, 0, 2 * kPi);
+        cairo_arc(cr, skewerHand.x + 4 + i * 2, skewerHand.y - 16 - i * 13, 7, 0, 2 * kPi);
         fillOutlined(cr, rgb(175, 110, 60), kOutline, 1.2);
     }
     Stance zu = stance(kAfternoon, 250, 640, 60, 1);
     zu.turn = 0.55;
     zu.mouth = Mouth::Wobble;
-    zu.eyes = Eyes::Tearful;
     zu.lookAt = {0.7, -0.4};
     zu.nearHand = {0.3, 1.2};
     zu.farHand = {0.4, 1.1};
@@ -572,7 +582,7 @@ void paintSleepwalkers(Canvas& c) {
     };
     for (const Walker& w :
          {Walker{380, 360, 16, 1, 0}, Walker{440, 372, 18, -1, 2}, Walker{330, 392, 22, 1, 1},
-          Walker{480, 420, 28, 1, 0}, Walker{250, 470, 36, 1, 2}}) {
+          Walker{505, 440, 34, 1, 0}, Walker{250, 470, 36, 1, 2}}) {
         Stance s = stance(kDusk, w.x, w.ground, w.size, w.facing);
         s.eyes = Eyes::Half;
         s.mouth = Mouth::Neutral;
@@ -586,8 +596,9 @@ void paintSleepwalkers(Canvas& c) {
     yayoi.lean = 0.15;
     yayoi.mouth = Mouth::Beam;
     yayoi.lookAt = {0.8, 0};
-    yayoi.nearHand = {1.5, 0.2};
-    yayoi.farHand = {0.4, 1.2};
+    yayoi.farHand = {1.2, 0.3};
+    yayoi.nearHand = {0.3, 1.3};
+    yayoi.farArmInFront = true;
     drawPerson(c, heroineLook(), yayoi);
     mistBanks(c, 420, 620, rgb(245, 225, 240), 0.35, 83);
     vignette(c, 0.55);
@@ -608,20 +619,30 @@ void paintFoxShrine(Canvas& c) {
     verticalFill(cr, 0, kH, {rgb(30, 40, 90), rgb(80, 80, 140), rgb(180, 120, 140)});
     treeLine(c, 300, 160, rgb(30, 40, 60), 91);
     grass(c, 380, rgb(50, 50, 60), rgb(70, 70, 90), 92);
-    // The little red shrine on its stone base.
-    fillRect(cr, 470, 250, 220, 120, rgb(120, 115, 120));
-    cairo_rectangle(cr, 500, 160, 160, 100);
-    fillOutlined(cr, rgb(200, 50, 40), kOutline, 2.5);
-    fillRect(cr, 530, 180, 100, 70, rgb(255, 220, 160));
-    glow(c, 580, 215, 120, rgb(255, 170, 80), 0.4);
-    cairo_move_to(cr, 470, 170);
-    cairo_curve_to(cr, 520, 150, 540, 110, 580, 90);
-    cairo_curve_to(cr, 620, 110, 640, 150, 690, 170);
+    // The little red shrine on its stone base, lit inside, a rope across its front.
+    auto stone = [&](double x, double y, double w, double h) {
+        celShape(
+            cr, [&] { cairo_rectangle(cr, x, y, w, h); }, rgb(130, 125, 135), rgb(80, 78, 95), -6,
+            0, kOutline, 2);
+    };
+    stone(480, 330, 220, 50);
+    stone(500, 290, 180, 40);
+    celShape(
+        cr, [&] { cairo_rectangle(cr, 515, 170, 150, 120); }, rgb(205, 50, 40), rgb(140, 30, 35),
+        -8, 0, kOutline, 2.5);
+    fillRect(cr, 535, 190, 110, 90, rgb(255, 215, 150));
+    glow(c, 590, 235, 140, rgb(255, 170, 80), 0.45);
+    for (double x = 535; x <= 645; x += 22) fillRect(cr, x - 2, 190, 4, 90, rgb(150, 40, 35));
+    for (double y = 190; y <= 280; y += 30) fillRect(cr, 535, y - 2, 110, 4, rgb(150, 40, 35));
+    cairo_move_to(cr, 470, 180);
+    cairo_curve_to(cr, 520, 160, 545, 120, 590, 92);
+    cairo_curve_to(cr, 635, 120, 660, 160, 710, 180);
     cairo_close_path(cr);
-    fillOutlined(cr, rgb(70, 60, 70), kOutline, 2.5);
-    torii(c, 160, 400, 0.75);
-    torii(c, 230, 370, 0.55);
-    Stance fox = stance(kMoonlight, 360, 560, 56, 1);
+    fillOutlined(cr, rgb(70, 60, 76), kOutline, 2.5);
+    shimenawa(c, {{512, 186}, {560, 200}, {620, 200}, {668, 186}}, 8, true);
+    // A row of small torii running off along the path.
+    for (int i = 4; i >= 0; --i) torii(c, 90 + i * 58, 400 - i * 14, 0.7 - i * 0.09);
+    Stance fox = stance(kMoonlight, 380, 590, 62, 1);
     fox.turn = 0.25;
     fox.mouth = Mouth::Neutral;
     fox.eyes = Eyes::Open;
@@ -630,7 +651,7 @@ void paintFoxShrine(Canvas& c) {
     fox.farHand = {-0.75, 0.95};
     fox.farArmInFront = true;
     drawPerson(c, foxLook(), fox);
-    foxFires(c, 360, 250, 220, 110, 7, 11);
+    foxFires(c, 390, 240, 230, 110, 8, 11);
     vignette(c, 0.6);
 }
 
@@ -647,8 +668,8 @@ void paintFoxFireRing(Canvas& c) {
         Stance s = stance(kMoonlight, x, ground, size, facing);
         s.eyes = Eyes::Half;
         s.mouth = Mouth::Neutral;
-        s.nearHand = {0.8, 0.5};
-        s.farHand = {0.5, 0.7};
+        s.nearHand = {0.6, 1.0};
+        s.farHand = {0.5, 1.1};
         s.lean = 0.12;
         drawPerson(c, villagerLook(look), s);
     }
@@ -660,7 +681,7 @@ void paintFoxFireRing(Canvas& c) {
     yayoi.farHand = {-0.6, 0.9};
     drawPerson(c, heroineLook(), yayoi);
     talismans(c, handPoint(heroineLook(), yayoi, true), 40, -0.4);
-    foxFires(c, 430, 300, 200, 70, 9, 10);
+    foxFires(c, 430, 330, 190, 55, 11, 10);
     Stance zu = stance(kMoonlight, 80, 620, 50, 1);
     zu.turn = 0.6;
     zu.lean = 0.25;
@@ -700,21 +721,37 @@ void paintBoulder(Canvas& c) {
     auto rock = [&] {
         smoothClosedPath(
             cr,
-            {{250, 420}, {230, 320}, {290, 230}, {400, 200}, {510, 230}, {570, 320}, {555, 420}});
+            {{215, 400}, {205, 320}, {270, 265}, {400, 245}, {530, 262}, {600, 320}, {590, 400}});
     };
     celShape(cr, rock, rgb(150, 130, 140), rgb(90, 75, 95), -24, -10, kOutline, 3);
-    shimenawa(c, {{236, 300}, {320, 330}, {400, 338}, {480, 330}, {566, 300}}, 20, true);
-    Stance guardian = stance(kDusk, 400, 212, 34, -1);
+    // Cracks and moss on the stone.
+    cairo_move_to(cr, 300, 280);
+    cairo_line_to(cr, 320, 310);
+    cairo_line_to(cr, 310, 340);
+    cairo_move_to(cr, 520, 290);
+    cairo_line_to(cr, 540, 330);
+    cairo_move_to(cr, 440, 350);
+    cairo_line_to(cr, 470, 380);
+    setColour(cr, rgb(80, 65, 80));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    for (auto [x, y] : {std::pair{290.0, 276.0}, {470.0, 252.0}, {560.0, 300.0}}) {
+        ellipsePath(cr, x, y, 26, 8, 0.2);
+        setColour(cr, rgb(110, 130, 70), 0.9);
+        cairo_fill(cr);
+    }
+    shimenawa(c, {{210, 330}, {300, 352}, {400, 358}, {500, 352}, {596, 330}}, 20, true);
+    Stance guardian = stance(kDusk, 400, 254, 28, -1);
     guardian.turn = 0.25;
     guardian.mouth = Mouth::Neutral;
     guardian.nearHand = {0.7, 0.9};
     guardian.farHand = {-0.3, 1.4};
     drawPerson(c, passGuardianLook(), guardian);
     const Point hand = handPoint(passGuardianLook(), guardian, true);
-    shimenawa(c, {{hand.x, hand.y}, {hand.x + 30, hand.y + 40}, {490, 300}}, 10, false);
-    snake(c, {{300, 405}, {270, 395}, {240, 410}, {200, 400}}, 11);
-    snake(c, {{520, 395}, {560, 410}, {600, 398}, {640, 412}}, 12);
-    snake(c, {{430, 385}, {410, 400}, {380, 395}, {350, 410}}, 9);
+    shimenawa(c, {{hand.x, hand.y}, {hand.x + 30, hand.y + 40}, {500, 350}}, 10, false);
+    snake(c, {{250, 372}, {215, 384}, {180, 372}, {140, 386}}, 12);
+    snake(c, {{560, 370}, {600, 384}, {640, 372}, {690, 386}}, 13);
+    snake(c, {{420, 378}, {390, 390}, {350, 382}, {320, 394}}, 10);
     vignette(c, 0.5);
 }
 
@@ -761,49 +798,67 @@ void paintSummit(Canvas& c) {
     vignette(c, 0.6);
 }
 
-// The shrine approach: stone path to the hall, lanterns and lion-dogs either side.
-void approach(Canvas& c, double horizon, bool leftDog, bool rightDog, bool lit) {
+// The shrine approach: a stone path running away to the horizon, lanterns beside it and the
+// lion-dogs (or their empty pedestals) on either side at `dogY`.
+void approach(Canvas& c, double horizon, double dogY, double dogScale, bool leftDog, bool rightDog,
+              bool lit) {
     cairo_t* cr = c.cr();
-    cairo_move_to(cr, 360, horizon);
-    cairo_line_to(cr, 440, horizon);
-    cairo_line_to(cr, 640, kH);
-    cairo_line_to(cr, 160, kH);
+    cairo_move_to(cr, 380, horizon);
+    cairo_line_to(cr, 420, horizon);
+    cairo_line_to(cr, 660, kH);
+    cairo_line_to(cr, 140, kH);
     cairo_close_path(cr);
     setColour(cr, rgb(150, 140, 140));
     cairo_fill(cr);
-    for (int i = 0; i < 10; ++i) {
-        const double t = std::pow(i / 10.0, 1.6);
+    for (int i = 0; i < 12; ++i) {
+        const double t = std::pow(i / 12.0, 1.6);
         const double y = horizon + (kH - horizon) * t;
-        cairo_move_to(cr, 400 - 40 - 200 * t, y);
-        cairo_line_to(cr, 400 + 40 + 200 * t, y);
+        cairo_move_to(cr, 400 - 20 - 240 * t, y);
+        cairo_line_to(cr, 400 + 20 + 240 * t, y);
     }
     setColour(cr, rgb(90, 85, 90), 0.6);
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
-    stoneLantern(c, 300, horizon + 40, 0.4, lit);
-    stoneLantern(c, 500, horizon + 40, 0.4, lit);
+    const double spread = (dogY - horizon) / (kH - horizon);
+    const double lanternY = horizon + (dogY - horizon) * 0.45;
+    stoneLantern(c, 400 - 60 - 200 * spread * 0.45, lanternY, dogScale * 0.5, lit);
+    stoneLantern(c, 400 + 60 + 200 * spread * 0.45, lanternY, dogScale * 0.5, lit);
+    const double dogX = 60 + 260 * spread;
     if (leftDog)
-        lionDog(c, 190, horizon + 150, 0.9, 1, true);
+        lionDog(c, 400 - dogX, dogY, dogScale, 1, true);
     else
-        pedestal(c, 190, horizon + 150, 0.9);
-    if (rightDog) lionDog(c, 610, horizon + 150, 0.9, -1, true);
+        pedestal(c, 400 - dogX, dogY, dogScale);
+    if (rightDog) lionDog(c, 400 + dogX, dogY, dogScale, -1, true);
 }
 
 // cg13: homecoming; 千代 welcomes 弥生 back at evening.
 void paintHomecoming(Canvas& c) {
     cairo_t* cr = c.cr();
-    verticalFill(cr, 0, kH, {rgb(80, 80, 150), rgb(230, 140, 120), rgb(255, 200, 140)});
-    treeLine(c, 250, 100, rgb(70, 50, 80), 131);
-    shrineFront(c, 300, 500, 250, 160, 0.6, rgb(110, 70, 60));
-    groundPlane(c, 250, rgb(140, 110, 100), rgb(170, 140, 130));
-    torii(c, 400, 250, 0.45);
-    approach(c, 250, true, true, true);
-    // The veranda at the left, 千代 sitting on its edge.
-    fillRect(cr, 0, 0, 150, 600, rgb(70, 45, 40));
-    fillRect(cr, 0, 0, 800, 40, rgb(50, 40, 46));
-    boards(cr, 380, 420, rgb(160, 110, 80));
-    fillRect(cr, 0, 410, 300, 190, rgb(80, 55, 50));
-    Stance chiyo = stance(kDusk, 200, 520, 46, 1);
+    verticalFill(cr, 0, 240, {rgb(80, 80, 150), rgb(230, 140, 130), rgb(255, 200, 140)});
+    glow(c, 420, 230, 260, rgb(255, 190, 120), 0.5);
+    hills(c, 230, 40, rgb(150, 100, 130), 132);
+    treeLine(c, 240, 110, rgb(80, 56, 84), 131);
+    groundPlane(c, 240, rgb(130, 100, 96), rgb(160, 130, 124));
+    approach(c, 240, 340, 0.55, true, true, true);
+    torii(c, 400, 244, 0.42);
+    // The veranda at the left, 千代 sitting on its edge under the eave.
+    cairo_move_to(cr, 0, 0);
+    cairo_line_to(cr, 330, 0);
+    cairo_line_to(cr, 250, 50);
+    cairo_line_to(cr, 0, 70);
+    cairo_close_path(cr);
+    fillOutlined(cr, rgb(60, 48, 56), kOutline, 2);
+    fillRect(cr, 0, 0, 40, kH, rgb(80, 52, 44));
+    fillRect(cr, 230, 40, 20, 330, rgb(90, 60, 50));
+    cairo_move_to(cr, 0, 330);
+    cairo_line_to(cr, 300, 360);
+    cairo_line_to(cr, 300, 384);
+    cairo_line_to(cr, 0, 384);
+    cairo_close_path(cr);
+    setColour(cr, rgb(170, 120, 86));
+    cairo_fill(cr);
+    fillRect(cr, 0, 384, 300, kH - 384, rgb(80, 56, 50));
+    Stance chiyo = stance(kDusk, 170, 500, 46, 1);
     chiyo.posture = Posture::SitEdge;
     chiyo.turn = 0.5;
     chiyo.eyes = Eyes::Smile;
@@ -812,14 +867,14 @@ void paintHomecoming(Canvas& c) {
     chiyo.farHand = {0.3, 1.0};
     chiyo.farArmInFront = true;
     drawPerson(c, grandmotherLook(), chiyo);
-    Stance yayoi = stance(kDusk, 560, 640, 56, -1);
+    Stance yayoi = stance(kDusk, 520, 630, 56, -1);
     yayoi.turn = 0.45;
     yayoi.mouth = Mouth::Smile;
     yayoi.blush = true;
     yayoi.nearHand = {0.3, 1.5};
     yayoi.farHand = {-0.3, 1.5};
     drawPerson(c, heroineLook(), yayoi);
-    glow(c, 200, 300, 260, rgb(255, 170, 90), 0.2);
+    glow(c, 180, 300, 260, rgb(255, 170, 90), 0.2);
     vignette(c, 0.5);
 }
 
@@ -830,25 +885,34 @@ void paintGoddessOnTorii(Canvas& c) {
     stars(c, 141, 200, 400);
     moon(c, 600, 150, 80, 1.2);
     treeLine(c, 470, 130, rgb(14, 20, 46), 142);
-    torii(c, 400, 610, 2.3, 0.02);
-    // Seated on the top beam (its top near y 100).
-    Stance goddess = stance(kMoonlight, 330, 165, 34, 1);
+    // The top of the stairs, then the torii standing over them.
+    for (int i = 0; i < 8; ++i) {
+        const double y = 360 + i * i * 4.5;
+        fillRect(cr, 0, y, kW, 7 + i * 4, mix(rgb(80, 90, 130), rgb(40, 46, 80), i / 8.0f));
+        fillRect(cr, 0, y, kW, 3, rgb(140, 150, 190), 0.6);
+    }
+    torii(c, 400, 640, 2.0, 0.02);
+    // Seated on the top beam (its top near y 196).
+    Stance goddess = stance(kMoonlight, 330, 244, 32, 1);
     goddess.posture = Posture::SitEdge;
     goddess.turn = 0.3;
     goddess.eyes = Eyes::Smile;
     goddess.mouth = Mouth::Beam;
-    goddess.nearHand = {0.2, 1.1};
-    goddess.farHand = {-0.3, -1.0};
+    goddess.nearHand = {0.5, -1.0};
+    goddess.farHand = {-0.3, 1.1};
     drawPerson(c, moonGoddessLook(), goddess);
     // Her book on the beam beside her.
     cairo_save(cr);
-    cairo_translate(cr, 400, 84);
-    cairo_rotate(cr, -0.1);
-    roundedRectPath(cr, -26, -18, 52, 20, 3);
+    cairo_translate(cr, 410, 196);
+    cairo_rotate(cr, -0.08);
+    roundedRectPath(cr, -34, -22, 68, 24, 3);
     fillOutlined(cr, rgb(60, 60, 130), kOutline, 1.5);
-    fillRect(cr, -22, -16, 44, 4, rgb(250, 245, 230));
+    fillRect(cr, -30, -20, 60, 5, rgb(250, 245, 230));
+    cairo_arc(cr, 0, -10, 5, 0, 2 * kPi);
+    setColour(cr, kGold);
+    cairo_fill(cr);
     cairo_restore(cr);
-    Stance yayoi = stance(kMoonlight, 430, 420, 22, 1);
+    Stance yayoi = stance(kMoonlight, 440, 386, 24, 1);
     yayoi.fromBehind = true;
     yayoi.headTilt = -0.1;
     drawPerson(c, heroineLook(), yayoi);
@@ -914,16 +978,18 @@ void paintFestival(Canvas& c) {
     yayoi.eyes = Eyes::Smile;
     yayoi.mouth = Mouth::Smile;
     yayoi.blush = true;
-    yayoi.nearHand = {1.3, -0.9};
-    yayoi.farHand = {0.8, 0.9};
+    yayoi.farHand = {0.75, -0.55};
+    yayoi.nearHand = {0.5, 1.2};
+    yayoi.farArmInFront = true;
     drawPerson(c, heroineLook(), yayoi);
     Stance zu = stance(kLamplight, 500, 610, 48, -1);
     zu.turn = 0.5;
     zu.eyes = Eyes::Smile;
     zu.mouth = Mouth::Beam;
     zu.blush = true;
-    zu.nearHand = {1.3, -0.7};
-    zu.farHand = {0.6, 1.0};
+    zu.farHand = {0.75, -0.45};
+    zu.nearHand = {0.4, 1.2};
+    zu.farArmInFront = true;
     drawPerson(c, friendLook(), zu);
     // The strip they tie together.
     cairo_rectangle(cr, 398, 200, 14, 46);
@@ -939,12 +1005,12 @@ void paintMistNight(Canvas& c) {
     verticalFill(cr, 0, kH, {rgb(6, 10, 36), rgb(26, 36, 86), rgb(60, 70, 120)});
     stars(c, 161, 160, 260);
     moon(c, 400, 150, 120, 1.3);
-    mistFall(c, 400, 220, kH, 460, 0.4);
     treeLine(c, 400, 140, rgb(20, 26, 60), 162);
     shrineFront(c, 300, 500, 390, 310, 0, rgb(60, 50, 60));
     torii(c, 400, 470, 0.85);
     stoneLantern(c, 180, 480, 0.7, false);
     stoneLantern(c, 620, 480, 0.7, false);
+    mistFall(c, 400, 200, kH, 460, 0.5);
     mistBanks(c, 340, 620, rgb(236, 240, 255), 0.6, 163);
     (void)cr;
     vignette(c, 0.55);
@@ -1005,11 +1071,13 @@ void paintRoad(Canvas& c) {
 // cg19: the empty pedestal at night, red wisps darting behind.
 void paintEmptyPedestal(Canvas& c) {
     cairo_t* cr = c.cr();
-    verticalFill(cr, 0, kH, {rgb(10, 8, 24), rgb(30, 24, 50), rgb(50, 40, 60)});
-    treeLine(c, 260, 180, rgb(16, 12, 30), 191);
+    verticalFill(cr, 0, kH, {rgb(14, 14, 40), rgb(40, 34, 70), rgb(50, 40, 60)});
+    stars(c, 193, 80, 200);
+    glow(c, 120, 40, 200, rgb(140, 150, 220), 0.3);
+    treeLine(c, 260, 180, rgb(20, 16, 36), 191);
     shrineFront(c, 320, 480, 260, 190, 0, rgb(60, 40, 50));
     groundPlane(c, 260, rgb(60, 56, 70), rgb(40, 36, 50));
-    approach(c, 260, false, true, false);
+    approach(c, 260, 450, 0.9, false, true, false);
     Rng rng(192);
     for (int i = 0; i < 6; ++i) {
         const double x = rng.range(80, 720), y = rng.range(120, 260);
