@@ -721,7 +721,7 @@ void paintBoulder(Canvas& c) {
     auto rock = [&] {
         smoothClosedPath(
             cr,
-            {{215, 400}, {205, 320}, {270, 265}, {400, 245}, {530, 262}, {600, 320}, {590, 400}});
+            {{220, 400}, {205, 300}, {262, 218}, {400, 188}, {538, 215}, {600, 300}, {585, 400}});
     };
     celShape(cr, rock, rgb(150, 130, 140), rgb(90, 75, 95), -24, -10, kOutline, 3);
     // Cracks and moss on the stone.
@@ -735,20 +735,20 @@ void paintBoulder(Canvas& c) {
     setColour(cr, rgb(80, 65, 80));
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
-    for (auto [x, y] : {std::pair{290.0, 276.0}, {470.0, 252.0}, {560.0, 300.0}}) {
+    for (auto [x, y] : {std::pair{285.0, 226.0}, {470.0, 198.0}, {565.0, 262.0}}) {
         ellipsePath(cr, x, y, 26, 8, 0.2);
         setColour(cr, rgb(110, 130, 70), 0.9);
         cairo_fill(cr);
     }
-    shimenawa(c, {{210, 330}, {300, 352}, {400, 358}, {500, 352}, {596, 330}}, 20, true);
-    Stance guardian = stance(kDusk, 400, 254, 28, -1);
+    shimenawa(c, {{208, 300}, {300, 326}, {400, 334}, {500, 326}, {598, 300}}, 22, true);
+    Stance guardian = stance(kDusk, 400, 196, 25, -1);
     guardian.turn = 0.25;
     guardian.mouth = Mouth::Neutral;
     guardian.nearHand = {0.7, 0.9};
     guardian.farHand = {-0.3, 1.4};
     drawPerson(c, passGuardianLook(), guardian);
     const Point hand = handPoint(passGuardianLook(), guardian, true);
-    shimenawa(c, {{hand.x, hand.y}, {hand.x + 30, hand.y + 40}, {500, 350}}, 10, false);
+    shimenawa(c, {{hand.x, hand.y}, {hand.x + 30, hand.y + 40}, {505, 325}}, 10, false);
     snake(c, {{250, 372}, {215, 384}, {180, 372}, {140, 386}}, 12);
     snake(c, {{560, 370}, {600, 384}, {640, 372}, {690, 386}}, 13);
     snake(c, {{420, 378}, {390, 390}, {350, 382}, {320, 394}}, 10);
@@ -884,13 +884,23 @@ void paintGoddessOnTorii(Canvas& c) {
     verticalFill(cr, 0, kH, {rgb(8, 14, 48), rgb(30, 46, 110), rgb(60, 80, 140)});
     stars(c, 141, 200, 400);
     moon(c, 600, 150, 80, 1.2);
-    treeLine(c, 470, 130, rgb(14, 20, 46), 142);
+    treeLine(c, 360, 130, rgb(14, 20, 46), 142);
     // The top of the stairs, then the torii standing over them.
-    for (int i = 0; i < 8; ++i) {
-        const double y = 360 + i * i * 4.5;
-        fillRect(cr, 0, y, kW, 7 + i * 4, mix(rgb(80, 90, 130), rgb(40, 46, 80), i / 8.0f));
-        fillRect(cr, 0, y, kW, 3, rgb(140, 150, 190), 0.6);
+    cairo_move_to(cr, 330, 360);
+    cairo_line_to(cr, 570, 360);
+    cairo_line_to(cr, 760, kH);
+    cairo_line_to(cr, 140, kH);
+    cairo_close_path(cr);
+    setColour(cr, rgb(54, 60, 98));
+    cairo_fill(cr);
+    for (int i = 0; i < 9; ++i) {
+        const double t = i * i / 64.0, y = 360 + (kH - 360) * t;
+        cairo_move_to(cr, 330 - 190 * t, y);
+        cairo_line_to(cr, 570 + 190 * t, y);
     }
+    setColour(cr, rgb(150, 160, 200), 0.55);
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
     torii(c, 400, 640, 2.0, 0.02);
     // Seated on the top beam (its top near y 196).
     Stance goddess = stance(kMoonlight, 330, 244, 32, 1);
@@ -898,8 +908,9 @@ void paintGoddessOnTorii(Canvas& c) {
     goddess.turn = 0.3;
     goddess.eyes = Eyes::Smile;
     goddess.mouth = Mouth::Beam;
-    goddess.nearHand = {0.5, -1.0};
-    goddess.farHand = {-0.3, 1.1};
+    goddess.farHand = {0.45, -1.25};
+    goddess.nearHand = {0.3, 1.1};
+    goddess.farArmInFront = true;
     drawPerson(c, moonGoddessLook(), goddess);
     // Her book on the beam beside her.
     cairo_save(cr);
@@ -912,9 +923,10 @@ void paintGoddessOnTorii(Canvas& c) {
     setColour(cr, kGold);
     cairo_fill(cr);
     cairo_restore(cr);
-    Stance yayoi = stance(kMoonlight, 440, 386, 24, 1);
-    yayoi.fromBehind = true;
-    yayoi.headTilt = -0.1;
+    Stance yayoi = stance(kMoonlight, 450, 384, 19, -1);
+    yayoi.turn = 0.2;
+    yayoi.lookAt = {0.4, -1};
+    yayoi.mouth = Mouth::Neutral;
     drawPerson(c, heroineLook(), yayoi);
     vignette(c, 0.55);
 }
@@ -978,7 +990,7 @@ void paintFestival(Canvas& c) {
     yayoi.eyes = Eyes::Smile;
     yayoi.mouth = Mouth::Smile;
     yayoi.blush = true;
-    yayoi.farHand = {0.75, -0.55};
+    yayoi.farHand = {1.15, -1.75};
     yayoi.nearHand = {0.5, 1.2};
     yayoi.farArmInFront = true;
     drawPerson(c, heroineLook(), yayoi);
@@ -987,12 +999,12 @@ void paintFestival(Canvas& c) {
     zu.eyes = Eyes::Smile;
     zu.mouth = Mouth::Beam;
     zu.blush = true;
-    zu.farHand = {0.75, -0.45};
+    zu.farHand = {1.35, -2.0};
     zu.nearHand = {0.4, 1.2};
     zu.farArmInFront = true;
     drawPerson(c, friendLook(), zu);
     // The strip they tie together.
-    cairo_rectangle(cr, 398, 200, 14, 46);
+    cairo_rectangle(cr, 399, 252, 14, 46);
     fillOutlined(cr, rgb(255, 200, 215), kOutline, 1.5);
     petals(c, 155, 50, 0, 600);
     glow(c, 400, 200, 300, rgb(255, 180, 110), 0.18);
