@@ -402,27 +402,28 @@ void paintStairway(Canvas& c) {
 // cg4: dawn after the battle; the two of them side by side on a stone.
 void paintDawn(Canvas& c) {
     cairo_t* cr = c.cr();
-    verticalFill(cr, 0, 360,
+    verticalFill(cr, 0, 320,
                  {rgb(90, 110, 180), rgb(200, 150, 190), rgb(255, 180, 150), rgb(255, 225, 150)});
-    glow(c, 560, 350, 360, rgb(255, 200, 120), 0.7);
-    cairo_arc(cr, 560, 352, 36, 0, 2 * kPi);
+    fillRect(cr, 0, 320, kW, kH - 320, rgb(255, 225, 150));
+    glow(c, 560, 300, 360, rgb(255, 200, 120), 0.7);
+    cairo_arc(cr, 560, 300, 34, 0, 2 * kPi);
     setColour(cr, rgb(255, 246, 220));
     cairo_fill(cr);
-    cloudBank(c, 150, 50, rgb(255, 200, 200), 0.5, 42);
-    cloudBank(c, 260, 30, rgb(255, 220, 180), 0.5, 43);
-    hills(c, 370, 60, rgb(150, 110, 150), 44);
-    hills(c, 400, 40, rgb(100, 80, 110), 45);
-    grass(c, 400, rgb(70, 90, 60), rgb(150, 130, 120), 46);
+    cloudBank(c, 110, 44, rgb(255, 200, 200), 0.5, 42);
+    cloudBank(c, 220, 28, rgb(255, 220, 180), 0.5, 43);
+    hills(c, 318, 50, rgb(150, 110, 150), 44);
+    hills(c, 345, 30, rgb(110, 86, 120), 45);
+    grass(c, 350, rgb(60, 80, 56), rgb(140, 124, 116), 46);
     // The stone they sit on.
-    smoothClosedPath(cr, {{220, 560}, {240, 480}, {330, 455}, {470, 460}, {560, 490}, {580, 570}});
+    smoothClosedPath(cr, {{200, 520}, {230, 420}, {330, 392}, {480, 396}, {570, 430}, {590, 520}});
     fillOutlined(cr, rgb(120, 110, 120), kOutline, 2.5);
-    Stance yayoi = stance(kDawn, 340, 560, 50, 1);
+    Stance yayoi = stance(kDawn, 345, 500, 52, 1);
     yayoi.posture = Posture::SitEdge;
     yayoi.fromBehind = true;
     yayoi.headTilt = -0.1;
     yayoi.nearHand = {-0.3, 1.3};
     yayoi.farHand = {0.3, 1.3};
-    Stance zu = stance(kDawn, 440, 566, 48, 1);
+    Stance zu = stance(kDawn, 445, 506, 50, 1);
     zu.posture = Posture::SitEdge;
     zu.fromBehind = true;
     zu.headTilt = -0.32;
@@ -432,7 +433,7 @@ void paintDawn(Canvas& c) {
     drawPerson(c, friendLook(), zu);
     drawPerson(c, heroineLook(), yayoi);
     // Rim light from the sunrise.
-    glow(c, 560, 340, 140, rgb(255, 220, 170), 0.25);
+    glow(c, 560, 290, 160, rgb(255, 220, 170), 0.25);
     vignette(c, 0.45);
 }
 
