@@ -190,7 +190,7 @@ void sideLocks(cairo_t* cr, const Look& look, const Stance& s, Rgb shade) {
                  {static_cast<float>(x + side * 0.03), static_cast<float>(length)},
                  {static_cast<float>(x + side * 0.05 - 0.08), static_cast<float>(length * 0.6)}});
         };
-        celShape(cr, path, look.hair, shade, 0.04, -0.03, kLineInk, kLine * 0.8);
+        celShape(cr, path, look.hair, shade, 0.04, 0.03, kLineInk, kLine * 0.8);
         if (look.hairStyle == Hair::LongTied) {
             cairo_save(cr);
             roundedRectPath(cr, x + side * 0.035 - 0.08, length * 0.55, 0.16, 0.16, 0.04);
@@ -274,8 +274,8 @@ void drawEye(cairo_t* cr, double x, double y, double w, const Look& look, const 
     cairo_new_path(cr);
     cairo_move_to(cr, x - w * 0.55, top + 0.04);
     cairo_curve_to(cr, x - w * 0.3, top - 0.03, x + w * 0.3, top - 0.03, x + w * 0.55, top + 0.04);
-    cairo_move_to(cr, x + w * 0.5 * side, top + 0.02);
-    cairo_line_to(cr, x + w * 0.68 * side, top - 0.02);
+    cairo_move_to(cr, x + w * 0.5 * side, top + 0.03);
+    cairo_line_to(cr, x + w * 0.62 * side, top + 0.06);
     strokeInk(cr, kLine * 1.6);
     cairo_new_path(cr);
     cairo_move_to(cr, x - w * 0.15, y + h * 0.52);
@@ -296,7 +296,7 @@ void drawFace(cairo_t* cr, const Look& look, const Stance& s) {
     const double t = s.turn;
     const Rgb skinShade = mix(shadeOf(look.skin, s), rgb(230, 150, 150), 0.2f);
     celShape(
-        cr, [&] { facePath(cr, t); }, look.skin, skinShade, 0.07, -0.02, kLineInk, kLine);
+        cr, [&] { facePath(cr, t); }, look.skin, skinShade, 0.07, 0.02, kLineInk, kLine);
     const double cx = 0.14 * t;  // the middle of the features
     const double eyeY = 0.165;
     const double sep = 0.215 * (1 - 0.1 * t);
@@ -455,7 +455,7 @@ void drawHeadFront(cairo_t* cr, const Look& look, const Stance& s) {
     cairo_fill(cr);
     cairo_restore(cr);
     auto fringe = [&] { fringePath(cr, look, s.turn); };
-    celShape(cr, fringe, look.hair, hairShade, 0.06, -0.04, kLineInk, kLine);
+    celShape(cr, fringe, look.hair, hairShade, 0.06, 0.04, kLineInk, kLine);
     cairo_save(cr);
     fringePath(cr, look, s.turn);
     cairo_clip(cr);
@@ -486,7 +486,7 @@ void drawHeadBack(cairo_t* cr, const Look& look, const Stance& s) {
                               {static_cast<float>(-tail), static_cast<float>(length)},
                               {-0.4, 0.6}});
     };
-    celShape(cr, mass, look.hair, hairShade, 0.08, -0.05, kLineInk, kLine);
+    celShape(cr, mass, look.hair, hairShade, 0.08, 0.05, kLineInk, kLine);
     cairo_save(cr);
     mass();
     cairo_clip(cr);
@@ -564,7 +564,7 @@ void drawLower(cairo_t* cr, const Look& look, const Stance& s, const Frame& f) {
             // from behind only the seat shows.
             if (s.fromBehind) {
                 celShape(
-                    cr, [&] { drawLap(cr, b, w); }, look.lower, shade, 0.1, -0.08, kLineInk, kLine);
+                    cr, [&] { drawLap(cr, b, w); }, look.lower, shade, 0.1, 0.08, kLineInk, kLine);
                 break;
             }
             auto shins = [&] {
@@ -591,7 +591,7 @@ void drawLower(cairo_t* cr, const Look& look, const Stance& s, const Frame& f) {
                                       {static_cast<float>(-0.95 * b), -0.05},
                                       {static_cast<float>(-1.0 * b), -0.45}});
             };
-            celShape(cr, path, look.lower, shade, 0.12, -0.06, kLineInk, kLine);
+            celShape(cr, path, look.lower, shade, 0.12, 0.06, kLineInk, kLine);
             break;
         }
     }
@@ -608,7 +608,7 @@ void drawTorso(cairo_t* cr, const Look& look, const Stance& s, const Frame& f) {
                               {static_cast<float>(-0.5 * b), static_cast<float>(w + 0.2)},
                               {static_cast<float>(-0.58 * b), static_cast<float>(top + 0.12)}});
     };
-    celShape(cr, torso, look.top, shadeOf(look.top, s), 0.1, -0.05, kLineInk, kLine);
+    celShape(cr, torso, look.top, shadeOf(look.top, s), 0.1, 0.05, kLineInk, kLine);
     if (!s.fromBehind) {
         // Neck, then the crossed collar: left over right, the under-collar showing.
         const double neckX = 0.05 * s.turn;
@@ -680,7 +680,7 @@ void drawArm(cairo_t* cr, const Look& look, const Stance& s, bool nearSide) {
         };
         const Rgb sleeveColour =
             look.extra == Extra::PetalSleeves ? mix(look.sleeve, kBlossom, 0.4f) : look.sleeve;
-        celShape(cr, sleeve, sleeveColour, shadeOf(sleeveColour, s), 0.1, -0.06, kLineInk, kLine);
+        celShape(cr, sleeve, sleeveColour, shadeOf(sleeveColour, s), 0.1, 0.06, kLineInk, kLine);
         if (look.extra == Extra::PetalSleeves) {
             for (int i = 0; i < 5; ++i) {
                 const double t = (i + 0.5) / 5;
@@ -731,7 +731,7 @@ void drawTail(cairo_t* cr, const Look& look, const Stance& s, const Frame& f) {
                               {-0.7, static_cast<float>(f.waistY - 0.9)},
                               {-0.1, static_cast<float>(f.waistY + 0.1)}});
     };
-    celShape(cr, tail, look.hair, shadeOf(look.hair, s), -0.1, -0.05, kLineInk, kLine);
+    celShape(cr, tail, look.hair, shadeOf(look.hair, s), -0.1, 0.05, kLineInk, kLine);
     // The white tip.
     cairo_save(cr);
     tail();
@@ -949,7 +949,7 @@ void drawPerson(Canvas& c, const Look& look, const Stance& s) {
     if (s.posture == Posture::SitEdge) {
         const Rgb lap = look.extra == Extra::Apron ? kApron : look.lower;
         celShape(
-            cr, [&] { drawLap(cr, look.build, f.waistY); }, lap, shadeOf(lap, s), 0.1, -0.08,
+            cr, [&] { drawLap(cr, look.build, f.waistY); }, lap, shadeOf(lap, s), 0.1, 0.08,
             kLineInk, kLine);
     }
     head(true);

@@ -113,7 +113,8 @@ void mistBanks(Canvas& c, double top, double bottom, Rgb colour, double alpha, u
     cairo_save(cr);
     cairo_pattern_t* veil = cairo_pattern_create_linear(0, top, 0, bottom);
     cairo_pattern_add_color_stop_rgba(veil, 0, colour.r, colour.g, colour.b, 0);
-    cairo_pattern_add_color_stop_rgba(veil, 1, colour.r, colour.g, colour.b, alpha * 0.7);
+    cairo_pattern_add_color_stop_rgba(veil, 0.65, colour.r, colour.g, colour.b, alpha * 0.6);
+    cairo_pattern_add_color_stop_rgba(veil, 1, colour.r, colour.g, colour.b, 0);
     cairo_rectangle(cr, 0, top, c.width(), bottom - top);
     cairo_set_source(cr, veil);
     cairo_fill(cr);
@@ -381,15 +382,21 @@ void blossomBranch(Canvas& c, Point from, Point to, double scale, uint64_t seed)
 void pineTree(Canvas& c, double x, double groundY, double scale, Rgb colour) {
     cairo_t* cr = c.cr();
     cairo_save(cr);
-    cairo_rectangle(cr, x - 6 * scale, groundY - 120 * scale, 12 * scale, 120 * scale);
-    setColour(cr, scaled(colour, 0.6f));
-    cairo_fill(cr);
-    for (int i = 0; i < 4; ++i) {
-        const double y = groundY - (60 + i * 45) * scale;
-        const double w = (90 - i * 16) * scale;
-        ellipsePath(cr, x + (i % 2 ? 10 : -10) * scale, y, w, 26 * scale);
-        setColour(cr, mix(colour, rgb(255, 255, 255), 0.05f * i));
-        cairo_fill(cr);
+    // A leaning, twisting trunk, then flat pads of needles, dark beneath and lit on top.
+    cairo_move_to(cr, x - 8 * scale, groundY);
+    cairo_curve_to(cr, x - 4 * scale, groundY - 60 * scale, x + 14 * scale, groundY - 100 * scale,
+                   x + 4 * scale, groundY - 190 * scale);
+    cairo_line_to(cr, x + 12 * scale, groundY - 190 * scale);
+    cairo_curve_to(cr, x + 24 * scale, groundY - 100 * scale, x + 6 * scale, groundY - 60 * scale,
+                   x + 9 * scale, groundY);
+    cairo_close_path(cr);
+    fillOutlined(cr, rgb(90, 62, 52), kOutline, 1.5);
+    const double pads[][3] = {{-40, 90, 56}, {38, 120, 46}, {-22, 150, 44}, {20, 185, 36}};
+    for (const auto& p : pads) {
+        const double px = x + p[0] * scale, py = groundY - p[1] * scale, w = p[2] * scale;
+        auto pad = [&] { ellipsePath(cr, px, py, w, w * 0.38); };
+        celShape(cr, pad, mix(colour, rgb(200, 230, 170), 0.25f), scaled(colour, 0.6f), 0, w * 0.14,
+                 kOutline, 1.5);
     }
     cairo_restore(cr);
 }

@@ -141,21 +141,19 @@ void grass(Canvas& c, double top, Rgb near, Rgb far, uint64_t seed) {
     }
 }
 
-// A row of gently swaying strips of paper hung on a string across the picture.
-void lanternString(Canvas& c, double y, double sag, int count, uint64_t seed) {
+// A string of paper lanterns sagging across the top of the picture.
+void lanternString(Canvas& c, double y, double sag, int count) {
     cairo_t* cr = c.cr();
     cairo_move_to(cr, -10, y);
     cairo_curve_to(cr, kW * 0.3, y + sag, kW * 0.7, y + sag, kW + 10, y);
     setColour(cr, rgb(40, 30, 30));
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
-    Rng rng(seed);
     for (int i = 0; i < count; ++i) {
         const double t = (i + 0.5) / count;
         const double ly = y + sag * 0.75 * 4 * t * (1 - t) + 22;
         paperLantern(c, t * kW, ly, 0.85, i % 3 == 1 ? rgb(250, 240, 220) : rgb(235, 90, 60));
     }
-    (void)rng;
 }
 
 // --- The pictures ---------------------------------------------------------------------------
@@ -165,6 +163,13 @@ void paintVerandaDumplings(Canvas& c) {
     cairo_t* cr = c.cr();
     verticalFill(cr, 0, kH, {rgb(250, 232, 200), rgb(240, 210, 170)});
     shrineFront(c, -40, kW + 40, 360, 90, 0.35, rgb(150, 96, 66));
+    // Spring light under the eave.
+    cairo_pattern_t* eave = linearGradient(0, 0, 0, 70, {rgb(120, 90, 80), rgb(180, 130, 100)});
+    cairo_rectangle(cr, 0, 0, kW, 64);
+    cairo_set_source(cr, eave);
+    cairo_fill(cr);
+    cairo_pattern_destroy(eave);
+    for (double x = 20; x < kW; x += 60) fillRect(cr, x, 0, 10, 64, rgb(100, 70, 60));
     verandaEdge(cr, 360, 470, rgb(200, 150, 100));
     // Afternoon sun slanting in across the doors.
     cairo_save(cr);
@@ -395,7 +400,6 @@ void paintStairway(Canvas& c) {
     cloudBank(c, 210, 30, rgb(255, 190, 170), 0.35, 34);
     hills(c, 300, 50, rgb(120, 80, 130), 35);
     stairway(c, 250, true);
-    (void)cr;
     vignette(c, 0.55);
 }
 
@@ -494,7 +498,6 @@ void paintIntoMist(Canvas& c) {
     talismans(c, handPoint(heroineLook(), yayoi, true), 46, 0.5);
     mistBanks(c, 480, 640, rgb(235, 240, 255), 0.5, 65);
     vignette(c, 0.6);
-    (void)cr;
 }
 
 // cg7: at すず屋, her father does not know her.
@@ -619,7 +622,8 @@ void paintFoxShrine(Canvas& c) {
     cairo_t* cr = c.cr();
     verticalFill(cr, 0, kH, {rgb(30, 40, 90), rgb(80, 80, 140), rgb(180, 120, 140)});
     treeLine(c, 300, 160, rgb(30, 40, 60), 91);
-    grass(c, 380, rgb(50, 50, 60), rgb(70, 70, 90), 92);
+    grass(c, 380, rgb(40, 40, 56), rgb(84, 80, 100), 92);
+    glow(c, 590, 390, 220, rgb(255, 150, 70), 0.25);
     // The little red shrine on its stone base, lit inside, a rope across its front.
     auto stone = [&](double x, double y, double w, double h) {
         celShape(
@@ -985,7 +989,7 @@ void paintFestival(Canvas& c) {
         cairo_rectangle(cr, x - 4, y + 3, 8, 24);
         fillOutlined(cr, strips[i % 5], kOutline, 1);
     }
-    lanternString(c, 30, 60, 7, 154);
+    lanternString(c, 30, 60, 7);
     Stance yayoi = stance(kLamplight, 310, 620, 52, 1);
     yayoi.turn = 0.5;
     yayoi.eyes = Eyes::Smile;
@@ -1025,7 +1029,6 @@ void paintMistNight(Canvas& c) {
     stoneLantern(c, 620, 480, 0.7, false);
     mistFall(c, 400, 200, kH, 460, 0.5);
     mistBanks(c, 340, 620, rgb(236, 240, 255), 0.6, 163);
-    (void)cr;
     vignette(c, 0.55);
 }
 
@@ -1061,23 +1064,51 @@ void paintMoonHalo(Canvas& c) {
 // cg18: the country road in the morning, mist lying in the hollows.
 void paintRoad(Canvas& c) {
     cairo_t* cr = c.cr();
-    verticalFill(cr, 0, 330, {rgb(120, 170, 230), rgb(220, 230, 235), rgb(255, 235, 200)});
-    cloudBank(c, 90, 40, rgb(255, 255, 255), 0.6, 181);
-    hills(c, 290, 90, rgb(120, 150, 170), 182);
-    hills(c, 330, 60, rgb(100, 140, 110), 183);
-    grass(c, 330, rgb(90, 140, 70), rgb(130, 170, 100), 184);
-    // The road winding away.
-    cairo_move_to(cr, 380, 330);
-    cairo_curve_to(cr, 300, 400, 560, 470, 700, kH);
-    cairo_line_to(cr, 260, kH);
-    cairo_curve_to(cr, 320, 470, 200, 400, 360, 330);
+    verticalFill(cr, 0, 260, {rgb(110, 160, 225), rgb(200, 220, 235), rgb(255, 236, 205)});
+    glow(c, 620, 150, 300, rgb(255, 230, 180), 0.4);
+    cloudBank(c, 80, 36, rgb(255, 255, 255), 0.6, 181);
+    // Birds far off.
+    for (auto [x, y] : {std::pair{230.0, 90.0}, {255.0, 104.0}, {280.0, 84.0}}) {
+        cairo_move_to(cr, x - 7, y - 3);
+        cairo_curve_to(cr, x - 4, y - 5, x - 1, y - 3, x, y);
+        cairo_curve_to(cr, x + 1, y - 3, x + 4, y - 5, x + 7, y - 3);
+    }
+    setColour(cr, rgb(70, 70, 90));
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    hills(c, 230, 80, rgb(140, 160, 190), 182);
+    hills(c, 262, 50, rgb(110, 150, 140), 183);
+    mistBanks(c, 240, 290, rgb(255, 255, 255), 0.35, 186);
+    // Rolling fields: each ridge darker as it nears, with mist lying in the hollows between.
+    const Rgb fields[] = {rgb(130, 170, 100), rgb(110, 160, 80), rgb(95, 145, 70),
+                          rgb(80, 130, 60)};
+    for (int i = 0; i < 4; ++i) {
+        const double y = 280 + i * 40;
+        hills(c, y + 20, 26, fields[i], 187 + i);
+        mistBanks(c, y - 6, y + 30, rgb(255, 255, 255), 0.13, 190 + i);
+    }
+    // The road winding away toward the hills.
+    cairo_move_to(cr, 395, 262);
+    cairo_curve_to(cr, 330, 320, 520, 380, 720, kH);
+    cairo_line_to(cr, 230, kH);
+    cairo_curve_to(cr, 380, 400, 300, 320, 385, 262);
     cairo_close_path(cr);
-    setColour(cr, rgb(200, 180, 140));
+    cairo_pattern_t* g = linearGradient(0, 262, 0, kH, {rgb(225, 210, 175), rgb(190, 165, 120)});
+    cairo_set_source(cr, g);
     cairo_fill(cr);
-    pineTree(c, 110, 420, 1.1, rgb(50, 90, 70));
-    pineTree(c, 690, 380, 0.8, rgb(60, 100, 80));
-    mistBanks(c, 320, 420, rgb(255, 255, 255), 0.45, 185);
-    glow(c, 600, 60, 280, rgb(255, 230, 180), 0.35);
+    cairo_pattern_destroy(g);
+    pineTree(c, 110, 400, 1.2, rgb(50, 90, 70));
+    pineTree(c, 640, 320, 0.6, rgb(60, 100, 80));
+    // A little stone jizo by the roadside with a red bib.
+    cairo_save(cr);
+    cairo_translate(cr, 560, 380);
+    roundedRectPath(cr, -12, -34, 24, 34, 10);
+    fillOutlined(cr, rgb(160, 158, 150), kOutline, 1.5);
+    cairo_arc(cr, 0, -40, 10, 0, 2 * kPi);
+    fillOutlined(cr, rgb(170, 168, 160), kOutline, 1.5);
+    polygonPath(cr, {{-12, -30}, {12, -30}, {0, -16}});
+    fillOutlined(cr, rgb(210, 50, 50), kOutline, 1.2);
+    cairo_restore(cr);
     vignette(c, 0.35);
 }
 
