@@ -531,25 +531,26 @@ void paintTeaHouse(Canvas& c) {
     father.turn = 0.3;
     father.eyes = Eyes::Blank;
     father.mouth = Mouth::Smile;
-    father.nearHand = {0.95, 0.9};
-    father.farHand = {-0.2, 1.5};
+    father.farHand = {0.55, 0.8};
+    father.farArmInFront = true;
+    father.nearHand = {0.1, 1.5};
     drawPerson(c, teaMasterLook(), father);
-    const Point skewerHand = handPoint(teaMasterLook(), father, true);
+    const Point skewerHand = handPoint(teaMasterLook(), father, false);
     cairo_move_to(cr, skewerHand.x, skewerHand.y + 8);
-    cairo_line_to(cr, skewerHand.x + 10, skewerHand.y - 50);
+    cairo_line_to(cr, skewerHand.x - 10, skewerHand.y - 50);
     setColour(cr, rgb(210, 180, 120));
     cairo_set_line_width(cr, 2.5);
     cairo_stroke(cr);
     for (int i = 0; i < 3; ++i) {
-        cairo_arc(cr, skewerHand.x + 4 + i * 2, skewerHand.y - 16 - i * 13, 7, 0, 2 * kPi);
+        cairo_arc(cr, skewerHand.x - 4 - i * 2, skewerHand.y - 16 - i * 13, 7, 0, 2 * kPi);
         fillOutlined(cr, rgb(175, 110, 60), kOutline, 1.2);
     }
     Stance zu = stance(kAfternoon, 250, 640, 60, 1);
     zu.turn = 0.55;
     zu.mouth = Mouth::Wobble;
-    zu.lookAt = {0.7, -0.4};
-    zu.nearHand = {0.3, 1.2};
-    zu.farHand = {0.4, 1.1};
+    zu.lookAt = {0.5, -0.2};
+    zu.nearHand = {0.5, 1.1};
+    zu.farHand = {-0.1, 1.05};
     zu.farArmInFront = true;
     drawPerson(c, friendLook(), zu);
     vignette(c, 0.4);
