@@ -254,14 +254,14 @@ void branch(cairo_t* cr, Rng& rng, double x, double y, double angle, double leng
 }  // namespace
 
 void cherryTree(Canvas& c, double x, double groundY, double scale, double bloom, uint64_t seed,
-                Rgb bark) {
+                Rgb bark, double girth) {
     cairo_t* cr = c.cr();
     Rng rng(seed);
     cairo_save(cr);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     std::vector<Point> tips;
     // The trunk: a thick, twisting column flaring at the roots.
-    const double tw = 34 * scale, th = 170 * scale;
+    const double tw = 34 * scale * girth, th = 170 * scale;
     cairo_move_to(cr, x - tw * 1.6, groundY);
     cairo_curve_to(cr, x - tw * 0.6, groundY - 20 * scale, x - tw * 0.8, groundY - th * 0.6,
                    x - tw * 0.4, groundY - th);
@@ -278,8 +278,8 @@ void cherryTree(Canvas& c, double x, double groundY, double scale, double bloom,
     setColour(cr, bark);
     for (int i = 0; i < 5; ++i) {
         const double a = -kPi / 2 + (i - 2) * 0.45 + rng.range(-0.15f, 0.15f);
-        branch(cr, rng, x + (i - 2) * tw * 0.2, groundY - th + 5, a, 80 * scale, 18 * scale, 3,
-               tips);
+        branch(cr, rng, x + (i - 2) * tw * 0.2, groundY - th + 5, a, 80 * scale, 18 * scale * girth,
+               3, tips);
     }
     // Bark lines.
     for (int i = 0; i < 4; ++i) {

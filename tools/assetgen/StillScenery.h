@@ -30,7 +30,7 @@ void groundPlane(Canvas& c, double top, Rgb near, Rgb far);
 // Things.
 // A cherry tree: bloom 1 in full flower, 0 only tight buds.
 void cherryTree(Canvas& c, double x, double groundY, double scale, double bloom, uint64_t seed,
-                Rgb bark = rgb(78, 52, 50));
+                Rgb bark = rgb(78, 52, 50), double girth = 1);
 // A flowering branch reaching into the picture from `from` toward `to`.
 void blossomBranch(Canvas& c, Point from, Point to, double scale, uint64_t seed);
 void pineTree(Canvas& c, double x, double groundY, double scale, Rgb colour);

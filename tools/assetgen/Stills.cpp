@@ -461,13 +461,21 @@ void paintBareCherry(Canvas& c) {
         cairo_fill(cr);
     }
     grass(c, 360, rgb(50, 70, 45), rgb(90, 110, 80), 52);
-    cherryTree(c, 420, 385, 1.35, 0, 53, rgb(90, 70, 66));
+    cherryTree(c, 430, 380, 1.0, 0, 53, rgb(90, 70, 66), 1.8);
     // Moss on the roots, and the two of them small at the foot.
-    Stance yayoi = stance(kAfternoon, 355, 384, 15, 1);
-    yayoi.nearHand = {0.7, 0.2};
+    for (auto [x, y, w] : {std::tuple{350.0, 376.0, 40.0},
+                           {470.0, 360.0, 24.0},
+                           {520.0, 378.0, 34.0},
+                           {410.0, 300.0, 14.0}}) {
+        ellipsePath(cr, x, y, w, w * 0.3);
+        setColour(cr, rgb(90, 130, 70), 0.9);
+        cairo_fill(cr);
+    }
+    Stance yayoi = stance(kAfternoon, 352, 384, 9, 1);
+    yayoi.nearHand = {0.9, 0.2};
     yayoi.farHand = {0.3, 1.3};
     drawPerson(c, heroineLook(), yayoi);
-    Stance zu = stance(kAfternoon, 318, 388, 14, 1);
+    Stance zu = stance(kAfternoon, 330, 387, 8.5, 1);
     zu.turn = 0.7;
     zu.nearHand = {0.2, 1.3};
     drawPerson(c, friendLook(), zu);
