@@ -674,6 +674,7 @@ void paintFoxFireRing(Canvas& c) {
     cairo_t* cr = c.cr();
     verticalFill(cr, 0, 340, {rgb(10, 14, 40), rgb(30, 40, 80)});
     stars(c, 101, 100, 300);
+    moon(c, 650, 90, 30, 0.8);
     villageStreet(c, rgb(80, 80, 110), rgb(30, 30, 50), 0.5);
     for (auto [x, ground, size, facing, look] : {std::tuple{150.0, 470.0, 36.0, 1, 1},
                                                  {690.0, 480.0, 38.0, -1, 0},
@@ -700,10 +701,11 @@ void paintFoxFireRing(Canvas& c) {
     zu.turn = 0.6;
     zu.lean = 0.25;
     zu.mouth = Mouth::Beam;
-    zu.nearHand = {0.7, -1.0};
-    zu.farHand = {-0.7, 0.6};
+    zu.farHand = {0.45, -1.5};
+    zu.farArmInFront = true;
+    zu.nearHand = {-0.6, 0.9};
     drawPerson(c, friendLook(), zu);
-    talismans(c, handPoint(friendLook(), zu, true), 36, 0.3);
+    talismans(c, handPoint(friendLook(), zu, false), 36, 0.3);
     vignette(c, 0.6);
 }
 
