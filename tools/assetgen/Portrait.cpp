@@ -309,7 +309,7 @@ void drawFace(cairo_t* cr, const Look& look, const Stance& s) {
     // Brows.
     for (int side : {-1, 1}) {
         const double bx = cx + side * sep * (side > 0 ? 1 - 0.15 * t : 1);
-        const double lift = s.mouth == Mouth::Wobble ? 0.04 * side : 0;
+        const double lift = s.mouth == Mouth::Wobble ? -0.04 * side : 0;
         cairo_new_path(cr);
         cairo_move_to(cr, bx - 0.08, eyeY - 0.17 + (man ? 0.03 : 0) - lift);
         cairo_line_to(cr, bx + 0.08, eyeY - 0.18 + lift);

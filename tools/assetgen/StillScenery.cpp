@@ -137,16 +137,17 @@ void mistFall(Canvas& c, double x, double top, double bottom, double width, doub
     // Many faint streams falling and widening, each soft at its sides, brightest at the source.
     Rng rng(static_cast<uint64_t>(x * 7 + top));
     const double h = bottom - top;
+    cairo_push_group(cr);
     for (int i = 0; i < 28; ++i) {
         const double spread = rng.range(-1, 1);
-        const double bx = x + spread * width, hw = rng.range(30, 80);
-        const double tx = x + spread * width * 0.15;
-        cairo_move_to(cr, tx - hw * 0.3, top);
+        const double bx = x + spread * width, hw = rng.range(40, 100);
+        const double tx = x + spread * width * 0.4;
+        cairo_move_to(cr, tx - hw * 0.6, top);
         cairo_curve_to(cr, tx + spread * width * 0.2 - hw * 0.5, top + h * 0.4, bx - hw,
                        bottom - h * 0.3, bx - hw, bottom);
         cairo_line_to(cr, bx + hw, bottom);
         cairo_curve_to(cr, bx + hw, bottom - h * 0.3, tx + spread * width * 0.2 + hw * 0.5,
-                       top + h * 0.4, tx + hw * 0.3, top);
+                       top + h * 0.4, tx + hw * 0.6, top);
         cairo_close_path(cr);
         const double a = alpha * rng.range(0.25f, 0.5f) * (1 - 0.5 * std::abs(spread));
         cairo_pattern_t* g = cairo_pattern_create_linear(bx - hw, 0, bx + hw, 0);
@@ -157,8 +158,14 @@ void mistFall(Canvas& c, double x, double top, double bottom, double width, doub
         cairo_fill(cr);
         cairo_pattern_destroy(g);
     }
+    // The fall fades in below its source rather than starting at a hard edge.
+    cairo_pop_group_to_source(cr);
+    cairo_pattern_t* fade = cairo_pattern_create_linear(0, top, 0, top + h * 0.3);
+    cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 0);
+    cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 1);
+    cairo_mask(cr, fade);
+    cairo_pattern_destroy(fade);
     cairo_restore(cr);
-    glow(c, x, top, width * 0.5, rgb(220, 230, 255), alpha * 0.6);
 }
 
 void vignette(Canvas& c, double strength) {

@@ -777,7 +777,7 @@ void paintSummit(Canvas& c) {
     verticalFill(cr, 0, kH, {rgb(6, 10, 40), rgb(24, 34, 90), rgb(50, 60, 110)});
     stars(c, 121, 120, 300);
     moon(c, 400, 130, 150, 1.3);
-    mistFall(c, 400, 200, kH, 420, 0.35);
+    mistFall(c, 400, 140, kH, 460, 0.45);
     hills(c, 420, 40, rgb(30, 40, 80), 122);
     // The mossy foundation stone behind them.
     roundedRectPath(cr, 470, 300, 220, 120, 18);
@@ -1038,7 +1038,7 @@ void paintMistNight(Canvas& c) {
     torii(c, 400, 470, 0.85);
     stoneLantern(c, 180, 480, 0.7, false);
     stoneLantern(c, 620, 480, 0.7, false);
-    mistFall(c, 400, 200, kH, 460, 0.5);
+    mistFall(c, 400, 150, kH, 520, 0.6);
     mistBanks(c, 340, 620, rgb(236, 240, 255), 0.6, 163);
     vignette(c, 0.55);
 }
