@@ -353,14 +353,11 @@ void drawFace(cairo_t* cr, const Look& look, const Stance& s) {
         }
     }
     if (elder) {
-        // Lines of age beside the eyes and mouth.
+        // Lines of age at the corners of the eyes.
         for (int side : {-1, 1}) {
             cairo_new_path(cr);
             cairo_move_to(cr, cx + side * (sep + 0.09), eyeY + 0.02);
             cairo_line_to(cr, cx + side * (sep + 0.13), eyeY + 0.05);
-            cairo_move_to(cr, cx + side * 0.12, my - 0.08);
-            cairo_curve_to(cr, cx + side * 0.15, my - 0.02, cx + side * 0.14, my + 0.02,
-                           cx + side * 0.12, my + 0.04);
             strokeInk(cr, kLine * 0.5);
         }
     }

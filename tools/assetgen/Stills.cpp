@@ -300,13 +300,13 @@ void paintScroll(Canvas& c) {
         fillOutlined(cr, rgb(120, 60, 40), kOutline, 2);
     }
     // The paper lamp at the left.
-    fillRect(cr, 56, 170, 70, 120, rgb(255, 225, 160));
+    fillRect(cr, 56, 170, 70, 120, rgb(255, 190, 110));
     cairo_rectangle(cr, 56, 170, 70, 120);
     setColour(cr, kOutline);
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
     glow(c, 91, 230, 380, rgb(255, 160, 70), 0.55);
-    glow(c, 91, 230, 90, rgb(255, 230, 170), 0.6);
+    glow(c, 91, 230, 90, rgb(255, 170, 90), 0.5);
     grade(c, rgb(255, 215, 170), 0.35);
     vignette(c, 0.75);
 }
