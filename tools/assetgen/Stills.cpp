@@ -82,8 +82,8 @@ void talismans(Canvas& c, Point hand, double size, double angle) {
     for (int i = -1; i <= 1; ++i) {
         cairo_save(cr);
         cairo_translate(cr, hand.x, hand.y);
-        cairo_rotate(cr, angle + i * 0.22);
-        cairo_rectangle(cr, -size * 0.16, -size * 0.95, size * 0.32, size * 0.9);
+        cairo_rotate(cr, angle + i * 0.38);
+        cairo_rectangle(cr, -size * 0.13, -size * 1.05, size * 0.26, size * 0.95);
         fillOutlined(cr, kPaper, kOutline, 1.2);
         cairo_move_to(cr, 0, -size * 0.85);
         cairo_line_to(cr, 0, -size * 0.2);
@@ -492,6 +492,7 @@ void paintIntoMist(Canvas& c) {
     hills(c, 330, 70, rgb(34, 40, 80), 62);
     treeLine(c, 380, 110, rgb(22, 26, 56), 63);
     mistBanks(c, 300, 600, rgb(230, 238, 255), 0.55, 64);
+    glow(c, 520, 340, 380, rgb(170, 190, 255), 0.3);
     for (auto [x, y, r] : {std::tuple{560.0, 300.0, 9.0},
                            {640.0, 270.0, 7.0},
                            {470.0, 330.0, 6.0},
