@@ -2,6 +2,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <thread>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "Catalogue.h"
 #include "Movie.h"
 #include "OggVorbis.h"
+#include "SoundLevels.h"
 
 namespace {
 
@@ -23,10 +25,25 @@ bool writePicture(const fs::path& root, const PictureFile& file) {
     return writeBmp(path.string(), finish(paintSheet(file), file.finish));
 }
 
+// Sounds also report their levels and how long they took, so music and effects can be
+// levelled against each other.
 bool writeSound(const fs::path& root, const SoundFile& file) {
     const fs::path path = root / file.path;
     fs::create_directories(path.parent_path());
-    return writeOggVorbis(path.string(), file.render(), file.rate);
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<float> samples;
+    try {
+        samples = file.render();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s: %s\n", file.path.c_str(), e.what());
+        return false;
+    }
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("%-30s %6.1f s  %s  made in %.1f s\n", file.path.c_str(),
+                samples.size() / double(file.channels) / file.rate,
+                describeLevels(measureLevels(samples, file.rate, file.channels)).c_str(), seconds);
+    return writeOggVorbis(path.string(), samples, file.rate, file.channels);
 }
 
 }  // namespace
