@@ -17,10 +17,23 @@ constexpr int kBlock = 64;  // FluidSynth's own block: notes start on its bounda
 constexpr int kDrumChannel = 9;
 // Notes still sounding this long after their release are not worth warming up for.
 constexpr double kRingSeconds = 4;
+// How long the end of a loop blends into its start.
+constexpr long long kSeamSamples = kSoundFontRate / 5;
 
 struct Event {
     long long sample;
     int channel, key, velocity;  // velocity 0: the note ends
+};
+
+// Some samples of the sound font sit off zero; a gentle high-pass (a few hertz) takes the offset
+// out as the tune plays, so the loop's seam is filtered like every other sample.
+struct DcBlocker {
+    float in = 0, out = 0;
+    float step(float x) {
+        out = x - in + 0.9995f * out;
+        in = x;
+        return out;
+    }
 };
 
 // One FluidSynth instance with fixed settings, so every run renders the same samples.
@@ -72,6 +85,7 @@ class Player {
     std::vector<float> play(const std::vector<Event>& events, long long first, long long end) {
         std::vector<float> out(static_cast<size_t>(end - first) * 2);
         std::vector<float> left(kBlock), right(kBlock);
+        DcBlocker blockLeft, blockRight;
         size_t next = 0;
         while (next < events.size() && events[next].sample < first) ++next;
         for (long long at = first; at < end; at += kBlock) {
@@ -85,8 +99,8 @@ class Player {
             fluid_synth_write_float(synth_.get(), kBlock, left.data(), 0, 1, right.data(), 0, 1);
             const long long count = std::min<long long>(kBlock, end - at);
             for (long long i = 0; i < count; ++i) {
-                out[(at - first + i) * 2] = left[i];
-                out[(at - first + i) * 2 + 1] = right[i];
+                out[(at - first + i) * 2] = blockLeft.step(left[i]);
+                out[(at - first + i) * 2 + 1] = blockRight.step(right[i]);
             }
         }
         return out;
@@ -132,11 +146,25 @@ std::vector<float> renderLoop(const Arrangement& a) {
     Player player;
     const std::vector<int> channels = player.setUp(a.parts);
     const long long pass = toSample(a.seconds);
-    // Blocks line up with the start of the second pass, so both passes start their notes on
-    // the same samples.
+    const long long seam = std::min<long long>(kSeamSamples, pass);
+    // Blocks line up with the start of the second pass, so every pass starts its notes on the
+    // same samples.
     const long long blocks = (pass - toSample(warmUp) + kBlock - 1) / kBlock;
-    std::vector<float> both = player.play(events(a, channels, 2), pass - blocks * kBlock, 2 * pass);
-    return std::vector<float>(both.end() - pass * 2, both.end());
+    const long long first = pass - blocks * kBlock;
+    const std::vector<float> played = player.play(events(a, channels, 3), first, 2 * pass + seam);
+    // The second pass, whose first moments blend from what follows its own end (the third
+    // pass starting) into its own start: the chorus and reverb sway freely, so the two differ
+    // slightly, and the blend makes the seam continuous.
+    const auto second = played.begin() + (pass - first) * 2;
+    std::vector<float> loop(second, second + pass * 2);
+    for (long long i = 0; i < seam; ++i) {
+        const float fade = static_cast<float>(i) / seam;
+        for (int ch = 0; ch < 2; ++ch) {
+            float& out = loop[i * 2 + ch];
+            out = out * fade + second[(pass + i) * 2 + ch] * (1 - fade);
+        }
+    }
+    return loop;
 }
 
 std::vector<float> renderOnce(const Arrangement& a, double seconds) {
