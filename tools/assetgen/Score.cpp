@@ -87,12 +87,16 @@ std::vector<std::string> words(const std::string& s) {
 
 class Reader {
   public:
-    explicit Reader(std::string folder) : folder_(std::move(folder)) {}
+    Reader(std::string folder, std::string name)
+        : folder_(std::move(folder)), name_(std::move(name)) {}
 
     void readFile(const std::string& name) {
         const std::string path = folder_ + "/" + name + ".txt";
         std::ifstream in(path);
-        if (!in) throw std::runtime_error(path + ": cannot be read");
+        if (!in) {
+            if (file_.empty()) throw std::runtime_error(path + ": cannot be read");
+            fail(path + " cannot be read");
+        }
         const std::string outerFile = file_;
         const int outerLine = line_;
         file_ = path;
@@ -107,15 +111,13 @@ class Reader {
     }
 
     Arrangement finish() const {
-        if (bars_ <= 0) fail("the tune needs `bars`");
+        if (bars_ <= 0) throw std::runtime_error(name_ + ": the tune needs `bars`");
         const double beatSeconds = 60 / tempo_;
         Arrangement a;
         a.seconds = bars_ * meter_ * beatSeconds;
         a.loudness = loudness_;
         for (const Part& p : parts_) a.parts.push_back(p.instrument);
         for (const BeatNote& n : notes_) {
-            if (n.start >= bars_ * meter_ - kEpsilon)
-                fail("a note of part " + std::to_string(n.part + 1) + " starts after the loop");
             a.notes.push_back({n.part, n.start * beatSeconds, n.length * beatSeconds,
                                std::clamp(n.key, 0, 127), std::clamp(n.velocity, 1, 127)});
         }
@@ -299,6 +301,8 @@ class Reader {
     }
 
     void addNote(double start, double length, int key, int velocity) {
+        if (bars_ <= 0) fail("`bars` must come before the notes");
+        if (start >= bars_ * meter_ - kEpsilon) fail("a note starts after the loop");
         notes_.push_back({static_cast<int>(parts_.size() - 1), start, length, key, velocity});
     }
 
@@ -483,35 +487,28 @@ class Reader {
             for (const size_t n : sounding) notes_[n].length = at - struck;
             sounding.clear();
         };
-        for (int bar = from; bar <= to; ++bar) {
-            const auto& steps = bars[(bar - from) % bars.size()];
-            const double stepBeats = static_cast<double>(meter_) / steps.size();
-            for (size_t s = 0; s < steps.size(); ++s) {
-                const double at = (bar - 1) * meter_ + s * stepBeats;
-                std::string token = steps[s];
-                if (token == "-") continue;
-                release(at);
-                if (token == ".") continue;
-                int velocity = p.velocity;
-                if (token[0] == '!' || token[0] == '\'') {
-                    velocity += token[0] == '!' ? 20 : -20;
-                    token = token.substr(1);
-                }
-                const Chord& c = chordAt(at);
-                if (c.tones.empty()) continue;
-                struck = at;
-                for (const char t : token) {
-                    const int key = chordKey(c, low, t);
-                    if (p.sustain) {
-                        addNote(at, std::min(chordEnd(at), to * double(meter_)) - at, key,
-                                velocity);
-                        continue;
-                    }
-                    sounding.push_back(notes_.size());
-                    addNote(at, stepBeats, key, velocity);
-                }
+        forEachStep(from, to, bars, [&](double at, double stepBeats, std::string token) {
+            if (token == "-") return;
+            release(at);
+            if (token == ".") return;
+            int velocity = p.velocity;
+            if (token[0] == '!' || token[0] == '\'') {
+                velocity += token[0] == '!' ? 20 : -20;
+                token = token.substr(1);
             }
-        }
+            const Chord& c = chordAt(at);
+            if (c.tones.empty()) return;
+            struck = at;
+            for (const char t : token) {
+                const int key = chordKey(c, low, t);
+                if (p.sustain) {
+                    addNote(at, std::min(chordEnd(at), to * double(meter_)) - at, key, velocity);
+                    continue;
+                }
+                sounding.push_back(notes_.size());
+                addNote(at, stepBeats, key, velocity);
+            }
+        });
         release(to * meter_);
     }
 
@@ -540,21 +537,29 @@ class Reader {
         for (size_t i = 3; i < w.size(); ++i)
             for (const char c : w[i]) letters.push_back(std::string(1, c));
         const auto bars = patternBars(letters, 0);
+        forEachStep(from, to, bars, [&](double at, double stepBeats, const std::string& step) {
+            const char c = step[0];
+            if (c == '.') return;
+            if (c != 'x' && c != 'X' && c != 'o')
+                fail(std::string("unknown drum step '") + c + "'");
+            addNote(at, stepBeats, key, p.velocity + (c == 'X' ? 25 : c == 'o' ? -30 : 0));
+        });
+    }
+
+    // Calls `step(beat, stepBeats, token)` for every step of a pattern over bars FROM to TO,
+    // the pattern's bars taken in turn.
+    template <typename F>
+    void forEachStep(int from, int to, const std::vector<std::vector<std::string>>& bars,
+                     F step) const {
         for (int bar = from; bar <= to; ++bar) {
             const auto& steps = bars[(bar - from) % bars.size()];
             const double stepBeats = static_cast<double>(meter_) / steps.size();
-            for (size_t s = 0; s < steps.size(); ++s) {
-                const char c = steps[s][0];
-                if (c == '.') continue;
-                if (c != 'x' && c != 'X' && c != 'o')
-                    fail(std::string("unknown drum step '") + c + "'");
-                const int velocity = p.velocity + (c == 'X' ? 25 : c == 'o' ? -30 : 0);
-                addNote((bar - 1) * meter_ + s * stepBeats, stepBeats, key, velocity);
-            }
+            for (size_t s = 0; s < steps.size(); ++s)
+                step((bar - 1) * meter_ + s * stepBeats, stepBeats, steps[s]);
         }
     }
 
-    std::string folder_, file_;
+    std::string folder_, name_, file_;
     int line_ = 0;
     double tempo_ = 120;
     int meter_ = 4, bars_ = 0;
@@ -568,7 +573,7 @@ class Reader {
 }  // namespace
 
 Arrangement readScore(const std::string& folder, const std::string& name) {
-    Reader reader(folder);
+    Reader reader(folder, name);
     reader.readFile(name);
     return reader.finish();
 }
