@@ -117,7 +117,7 @@ TEST_F(ScoreTest, DrumPatternsCycleOverTheirBars) {
     ASSERT_EQ(a.notes.size(), 3u);
     EXPECT_EQ(a.notes[1].velocity, 105);
     EXPECT_DOUBLE_EQ(a.notes[1].start, 1.0);
-    EXPECT_EQ(a.notes[2].velocity, 50);
+    EXPECT_EQ(a.notes[2].velocity, 56);  // a bar's first beat is leant on
     EXPECT_DOUBLE_EQ(a.notes[2].start, 2.0);
 }
 

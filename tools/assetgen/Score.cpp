@@ -119,12 +119,20 @@ class Reader {
         for (const Part& p : parts_) a.parts.push_back(p.instrument);
         for (const BeatNote& n : notes_) {
             a.notes.push_back({n.part, n.start * beatSeconds, n.length * beatSeconds,
-                               std::clamp(n.key, 0, 127), std::clamp(n.velocity, 1, 127)});
+                               std::clamp(n.key, 0, 127),
+                               std::clamp(n.velocity + metricAccent(n.start), 1, 127)});
         }
         return a;
     }
 
   private:
+    // Players lean on the first beat of a bar and lighten what falls between the beats.
+    int metricAccent(double beat) const {
+        const auto on = [](double x) { return std::abs(x - std::round(x)) < kEpsilon; };
+        if (on(beat / meter_)) return 6;
+        return on(beat) ? 0 : -4;
+    }
+
     [[noreturn]] void fail(const std::string& message) const {
         throw std::runtime_error(file_ + ":" + std::to_string(line_) + ": " + message);
     }
