@@ -21,11 +21,12 @@ struct PictureFile {
     FramePainter paint;
 };
 
-// One sound file: mono samples at `rate`.
+// One sound file: samples at `rate`, `channels` of them interleaved (1 or 2).
 struct SoundFile {
     std::string path;
     int rate;
     std::function<std::vector<float>()> render;
+    int channels = 1;
 };
 
 const std::vector<PictureFile>& pictureFiles();

@@ -60,12 +60,13 @@ bool drain(Encoder& e, std::FILE* out) {
 
 }  // namespace
 
-bool writeOggVorbis(const std::string& path, const std::vector<float>& samples, int rate) {
+bool writeOggVorbis(const std::string& path, const std::vector<float>& samples, int rate,
+                    int channels) {
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> out(std::fopen(path.c_str(), "wb"),
                                                         std::fclose);
     if (!out) return false;
     Encoder e;
-    if (vorbis_encode_init_vbr(&e.info, 1, rate, kQuality) != 0) return false;
+    if (vorbis_encode_init_vbr(&e.info, channels, rate, kQuality) != 0) return false;
     vorbis_comment_add_tag(&e.comment, "TITLE", "Orvenna");
     vorbis_analysis_init(&e.dsp, &e.info);
     vorbis_block_init(&e.dsp, &e.block);
@@ -80,10 +81,13 @@ bool writeOggVorbis(const std::string& path, const std::vector<float>& samples, 
     while (ogg_stream_flush(&e.stream, &page))
         if (!writePage(out.get(), page)) return false;
 
-    for (size_t done = 0; done < samples.size(); done += kChunk) {
-        const size_t n = std::min<size_t>(kChunk, samples.size() - done);
+    const size_t frames = samples.size() / channels;
+    for (size_t done = 0; done < frames; done += kChunk) {
+        const size_t n = std::min<size_t>(kChunk, frames - done);
         float** buffer = vorbis_analysis_buffer(&e.dsp, static_cast<int>(n));
-        for (size_t i = 0; i < n; ++i) buffer[0][i] = std::clamp(samples[done + i], -1.0f, 1.0f);
+        for (int ch = 0; ch < channels; ++ch)
+            for (size_t i = 0; i < n; ++i)
+                buffer[ch][i] = std::clamp(samples[(done + i) * channels + ch], -1.0f, 1.0f);
         vorbis_analysis_wrote(&e.dsp, static_cast<int>(n));
         if (!drain(e, out.get())) return false;
     }

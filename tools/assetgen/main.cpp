@@ -2,6 +2,8 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
+#include <exception>
 #include <filesystem>
 #include <thread>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "Catalogue.h"
 #include "Movie.h"
 #include "OggVorbis.h"
+#include "SoundLevels.h"
 
 namespace {
 
@@ -23,10 +26,32 @@ bool writePicture(const fs::path& root, const PictureFile& file) {
     return writeBmp(path.string(), finish(paintSheet(file), file.finish));
 }
 
-bool writeSound(const fs::path& root, const SoundFile& file) {
+// Processor time of the calling thread: the machine may be busy with other work.
+double threadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec + now.tv_nsec * 1e-9;
+}
+
+// Sounds also report their levels and how long they took, so music and effects can be
+// levelled against each other.
+bool writeSound(const fs::path& root, const SoundFile& file, std::atomic<double>& cpuSeconds) {
     const fs::path path = root / file.path;
     fs::create_directories(path.parent_path());
-    return writeOggVorbis(path.string(), file.render(), file.rate);
+    const double start = threadSeconds();
+    std::vector<float> samples;
+    try {
+        samples = file.render();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s: %s\n", file.path.c_str(), e.what());
+        return false;
+    }
+    const double seconds = threadSeconds() - start;
+    cpuSeconds += seconds;
+    std::printf("%-30s %6.1f s  %s  %.1f s of CPU\n", file.path.c_str(),
+                samples.size() / double(file.channels) / file.rate,
+                describeLevels(measureLevels(samples, file.rate, file.channels)).c_str(), seconds);
+    return writeOggVorbis(path.string(), samples, file.rate, file.channels);
 }
 
 }  // namespace
@@ -47,13 +72,14 @@ int main(int argc, char** argv) {
     const size_t jobs = 1 + sounds.size() + pictures.size();
     std::atomic<size_t> nextJob{0};
     std::atomic<int> failures{0};
+    std::atomic<double> soundSeconds{0};
     auto work = [&] {
         for (size_t j = nextJob++; j < jobs; j = nextJob++) {
             bool ok;
             if (j == 0)
                 ok = writeOpeningMovie((root / "OP.mpeg").string());
             else if (j <= sounds.size())
-                ok = writeSound(root, sounds[j - 1]);
+                ok = writeSound(root, sounds[j - 1], soundSeconds);
             else
                 ok = writePicture(root, pictures[j - 1 - sounds.size()]);
             if (!ok) ++failures;
@@ -69,6 +95,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "asset pack: %d files could not be written\n", failures.load());
         return 1;
     }
-    std::printf("asset pack: %zu files in %.1f s\n", jobs, seconds);
+    std::printf("asset pack: %zu files in %.1f s; the sounds took %.1f s of CPU\n", jobs, seconds,
+                soundSeconds.load());
     return 0;
 }
