@@ -29,6 +29,9 @@ std::unique_ptr<MusicStream> MusicStream::open(const std::string& file, SampleFo
         stream->source_ = {static_cast<int>(info->rate), info->channels};
     }
     if (!handled(stream->source_) || ov_seekable(&stream->file_) == 0) return nullptr;
+    // Decoding the first samples here sets the decoder up, so the mixer's thread later finds
+    // its memory allocated.
+    stream->start(false);
     return stream;
 }
 
