@@ -34,7 +34,6 @@ class MusicStream {
     MusicStream& operator=(const MusicStream&) = delete;
 
     double seconds() const;
-    SampleFormat source() const { return source_; }
 
     // Goes back to the first sample, exactly; a looping stream never runs out.
     void start(bool loop);

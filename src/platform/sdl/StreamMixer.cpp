@@ -32,11 +32,6 @@ void StreamMixer::attach(int slot, std::unique_ptr<MusicStream> stream) {
     slots_[slot].playing = false;
 }
 
-bool StreamMixer::has(int slot) const {
-    std::lock_guard lock(mutex_);
-    return valid(slot) && slots_[slot].stream;
-}
-
 void StreamMixer::play(int slot, bool loop) {
     std::lock_guard lock(mutex_);
     if (!valid(slot) || !slots_[slot].stream) return;
@@ -47,11 +42,6 @@ void StreamMixer::play(int slot, bool loop) {
 void StreamMixer::stop(int slot) {
     std::lock_guard lock(mutex_);
     if (valid(slot)) slots_[slot].playing = false;
-}
-
-void StreamMixer::stopAll() {
-    std::lock_guard lock(mutex_);
-    for (Slot& slot : slots_) slot.playing = false;
 }
 
 bool StreamMixer::playing(int slot) const {

@@ -20,10 +20,8 @@ class StreamMixer {
     // Slots 0..count-1 exist from now on, silent and at full volume until given a stream.
     void resize(int count);
     void attach(int slot, std::unique_ptr<MusicStream> stream);
-    bool has(int slot) const;
     void play(int slot, bool loop);
     void stop(int slot);
-    void stopAll();
     bool playing(int slot) const;
     // 0..MIX_MAX_VOLUME, applied as the mixer applies a channel's volume.
     void setVolume(int slot, int volume);
