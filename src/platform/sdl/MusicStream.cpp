@@ -98,7 +98,9 @@ bool MusicStream::refill() {
         if (bytes > 0) {
             // A chained file whose later part has another layout ends where that part begins.
             const vorbis_info* info = ov_info(&file_, link);
-            if (!info || info->channels != source_.channels) return false;
+            if (!info || info->channels != source_.channels || info->rate != source_.rate) {
+                return false;
+            }
             bufferFrames_ = static_cast<int>(bytes / (kBytesPerSample * source_.channels));
             return bufferFrames_ > 0;
         }

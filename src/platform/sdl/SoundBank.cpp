@@ -57,7 +57,7 @@ bool SoundBank::open() {
         return false;
     }
     if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) {
-        std::fprintf(stderr, "orvenna: no Ogg Vorbis decoder, music stays silent (%s)\n",
+        std::fprintf(stderr, "orvenna: no Ogg Vorbis decoder, sound effects stay silent (%s)\n",
                      Mix_GetError());
     }
     Mix_AllocateChannels(0);

@@ -1,7 +1,5 @@
 #include "platform/sdl/StreamMixer.h"
 
-#include <SDL_mixer.h>
-
 #include <algorithm>
 
 namespace orv {
@@ -20,9 +18,7 @@ void StreamMixer::setFormat(SampleFormat format) {
 
 void StreamMixer::resize(int count) {
     std::lock_guard lock(mutex_);
-    const size_t before = slots_.size();
     slots_.resize(static_cast<size_t>(std::max(count, 0)));
-    for (size_t slot = before; slot < slots_.size(); ++slot) slots_[slot].volume = MIX_MAX_VOLUME;
 }
 
 void StreamMixer::attach(int slot, std::unique_ptr<MusicStream> stream) {

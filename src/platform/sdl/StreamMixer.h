@@ -1,6 +1,7 @@
 #pragma once
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 
 #include <memory>
 #include <mutex>
@@ -35,7 +36,7 @@ class StreamMixer {
     struct Slot {
         std::unique_ptr<MusicStream> stream;
         bool playing = false;
-        int volume = 0;
+        int volume = MIX_MAX_VOLUME;
     };
 
     bool valid(int slot) const;
