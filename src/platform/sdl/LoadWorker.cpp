@@ -1,7 +1,5 @@
 #include "platform/sdl/LoadWorker.h"
 
-#include "platform/sdl/SoundBank.h"
-
 namespace orv {
 
 LoadResult decodeLoadJob(const LoadJob& job) {
@@ -16,7 +14,7 @@ LoadResult decodeLoadJob(const LoadJob& job) {
             result.picture = decodeSoftPicture(job.file);
             break;
         case LoadJob::Kind::Sound:
-            result.sound = decodeSound(job.file);
+            result.sound = loadSound(job.file);
             break;
     }
     return result;

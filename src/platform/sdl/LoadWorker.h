@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/sdl/PictureDecode.h"
+#include "platform/sdl/SoundBank.h"
 
 namespace orv {
 
@@ -24,7 +25,7 @@ struct LoadResult {
     LoadJob::Kind kind = LoadJob::Kind::KeyedPicture;
     int target = 0;
     DecodedPicture picture;
-    ChunkPtr sound;
+    LoadedSound sound;
 };
 
 // Decodes a file on the calling thread; uploading is left to the main thread.
