@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <numbers>
 #include <vector>
 
@@ -11,12 +10,12 @@
 #include "Hud.h"
 #include "Lettering.h"
 #include "MpegWriter.h"
+#include "Music.h"
 #include "Noise.h"
 #include "Palette.h"
 #include "Scenery.h"
 #include "Sprites.h"
 #include "Stills.h"
-#include "Synth.h"
 
 namespace orv::gen {
 
@@ -474,60 +473,6 @@ class OpeningMovie {
     std::vector<Wisp> wisps_;
 };
 
-// Stands in for the opening theme until it is rendered from the score. Each shot has its chord
-// on strings over a bass and two notes of a flute line (0 rests); under the places a koto-like
-// arpeggio and taiko; chimes as the title appears and returns.
-struct ShotMusic {
-    int chord[4];  // root first
-    int melody[2];
-};
-constexpr ShotMusic kShotMusic[] = {
-    {{50, 57, 62, 66}, {0, 0}},    // D
-    {{47, 54, 59, 62}, {74, 78}},  // Bm
-    {{43, 55, 59, 62}, {81, 79}},  // G
-    {{45, 57, 61, 64}, {81, 83}},  // A
-    {{42, 54, 57, 61}, {78, 76}},  // F#m
-    {{47, 54, 59, 62}, {74, 76}},  // Bm
-    {{43, 55, 59, 62}, {78, 81}},  // G
-    {{38, 57, 62, 66}, {78, 0}},   // D
-};
-static_assert(std::size(kShotMusic) == std::size(kShots));
-
-std::vector<float> movieSound(double seconds, int rate) {
-    Track track(rate, seconds, false);
-    for (size_t i = 0; i < std::size(kShots); ++i) {
-        const Shot& shot = kShots[i];
-        const ShotMusic& music = kShotMusic[i];
-        for (const int note : music.chord)
-            track.note(Voice::Strings, midiHz(note + 12), shot.start, shot.length + 0.3, 0.09f);
-        track.note(Voice::Bass, midiHz(music.chord[0] - 12), shot.start, shot.length, 0.2f);
-        const double half = shot.length / 2;
-        for (int n = 0; n < 2; ++n) {
-            if (music.melody[n] == 0) continue;
-            const double hold = n == 1 || music.melody[1] == 0 ? shot.length : half;
-            track.note(Voice::Flute, midiHz(music.melody[n]), shot.start + n * half, hold, 0.12f);
-        }
-        if (shot.kind != ShotKind::Place) continue;
-        track.note(Voice::Taiko, 0, shot.start, 0.5, 0.32f, 3);
-        track.note(Voice::Taiko, 0, shot.start + half, 0.5, 0.18f, 5);
-        for (int step = 0; step < 8; ++step) {
-            const int note = music.chord[1 + step % 3] + 12 * (step / 3 % 2 + 1);
-            track.note(Voice::Pluck, midiHz(note), shot.start + step * shot.length / 8, 0.3, 0.08f);
-        }
-    }
-    const int chime[] = {81, 86, 90, 93, 98};
-    for (int i = 0; i < 5; ++i) {
-        track.note(Voice::Bell, midiHz(chime[i]), kTitleAppears + 0.2 * i, 0.5, 0.08f);
-        track.note(Voice::Bell, midiHz(chime[4 - i]), kFinale + 0.22 * i, 0.6, 0.07f);
-    }
-    std::vector<float> sound = track.finished(0.8f);
-    const size_t fadeFrom = static_cast<size_t>((seconds - kFadeOutLength) * rate);
-    for (size_t i = fadeFrom; i < sound.size(); ++i)
-        sound[i] *=
-            static_cast<float>(sound.size() - i) / static_cast<float>(sound.size() - fadeFrom);
-    return sound;
-}
-
 }  // namespace
 
 bool writeOpeningMovie(const std::string& path) {
@@ -537,7 +482,7 @@ bool writeOpeningMovie(const std::string& path) {
     const OpeningMovie movie;
     return writeMpegMovie(
         path, layout, [&movie](int index) { return movie(index); },
-        movieSound(kSeconds, kSampleRate));
+        openingThemeExcerpt(kSeconds, kSampleRate));
 }
 
 }  // namespace orv::gen
