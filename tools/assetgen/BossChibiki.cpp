@@ -157,11 +157,13 @@ void paintChibiki(Canvas& c, int frame) {
     }
     // Her body: a dark robe, sleeves tied back with a red cord.
     auto robe = [](cairo_t* g) {
-        cairo_move_to(g, 38, 58);
-        cairo_curve_to(g, 50, 52, 72, 52, 86, 58);
-        cairo_curve_to(g, 92, 80, 92, 110, 90, 136);
-        cairo_line_to(g, 40, 136);
-        cairo_curve_to(g, 36, 110, 34, 80, 38, 58);
+        cairo_move_to(g, 36, 60);
+        cairo_curve_to(g, 48, 52, 74, 52, 88, 60);
+        cairo_curve_to(g, 90, 76, 84, 98, 83, 114);
+        cairo_curve_to(g, 88, 122, 92, 130, 92, 138);
+        cairo_line_to(g, 38, 138);
+        cairo_curve_to(g, 38, 130, 42, 122, 45, 114);
+        cairo_curve_to(g, 42, 98, 34, 76, 36, 60);
         cairo_close_path(g);
     };
     shadedPart(cr, robe, kRobe, 1.0);
@@ -182,8 +184,8 @@ void paintChibiki(Canvas& c, int frame) {
         },
         kCord, 1.6);
     // The sacred rope round her waist, its streamers swinging.
-    rope(cr, {36, 118}, {94, 114}, 9);
-    for (const float x : {44.0f, 62.0f, 80.0f}) shide(cr, x, 122, sway * 2);
+    rope(cr, {40, 118}, {90, 114}, 9);
+    for (const float x : {46.0f, 62.0f, 78.0f}) shide(cr, x, 122, sway * 2);
     // Left arm thrust out to the rope's end, its coil in her fist.
     shadedPart(
         cr,
