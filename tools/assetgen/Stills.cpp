@@ -367,6 +367,8 @@ void stairway(Canvas& c, double topY, bool broom) {
         cairo_fill(cr);
     }
     cairo_restore(cr);
+    stoneLantern(c, kW / 2 - 150, topY + 14, 0.5, true);
+    stoneLantern(c, kW / 2 + 150, topY + 14, 0.5, true);
     torii(c, kW / 2, topY + 6, 1.05, 0.035);
     Stance yayoi = stance(kDusk, kW / 2 + 38, topY + 4, 22, -1);
     yayoi.nearHand = {0.2, 1.2};
