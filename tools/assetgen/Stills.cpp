@@ -367,6 +367,8 @@ void stairway(Canvas& c, double topY, bool broom) {
         cairo_fill(cr);
     }
     cairo_restore(cr);
+    stoneLantern(c, kW / 2 - 150, topY + 14, 0.5, true);
+    stoneLantern(c, kW / 2 + 150, topY + 14, 0.5, true);
     torii(c, kW / 2, topY + 6, 1.05, 0.035);
     Stance yayoi = stance(kDusk, kW / 2 + 38, topY + 4, 22, -1);
     yayoi.nearHand = {0.2, 1.2};
@@ -1049,24 +1051,31 @@ void paintMoonHalo(Canvas& c) {
     cairo_t* cr = c.cr();
     verticalFill(cr, 0, kH, {rgb(4, 8, 30), rgb(20, 30, 80), rgb(40, 50, 100)});
     stars(c, 171, 200, 500);
-    glow(c, 400, 260, 330, rgb(150, 170, 240), 0.5);
-    for (int ring = 0; ring < 3; ++ring) {
-        cairo_arc(cr, 400, 260, 200 + ring * 30, 0, 2 * kPi);
-        setColour(cr, rgb(220, 230, 255), 0.08);
-        cairo_set_line_width(cr, 24);
-        cairo_stroke(cr);
-    }
-    moon(c, 400, 260, 150, 1.2);
-    mistBanks(c, 200, 380, rgb(230, 236, 255), 0.3, 172);
-    // Roofs and treetops along the bottom edge only.
-    treeLine(c, 560, 80, rgb(8, 10, 24), 173);
-    for (auto [x, w] : {std::pair{170.0, 200.0}, {560.0, 260.0}}) {
-        cairo_move_to(cr, x - w / 2 - 30, 560);
-        cairo_line_to(cr, x - w / 2 + 20, 500);
-        cairo_line_to(cr, x + w / 2 - 20, 500);
-        cairo_line_to(cr, x + w / 2 + 30, 560);
-        cairo_line_to(cr, x + w / 2 + 30, kH);
-        cairo_line_to(cr, x - w / 2 - 30, kH);
+    glow(c, 400, 220, 330, rgb(150, 170, 240), 0.5);
+    // The halo: a soft ring of light in the mist well outside the moon.
+    cairo_pattern_t* halo = cairo_pattern_create_radial(400, 220, 170, 400, 220, 300);
+    cairo_pattern_add_color_stop_rgba(halo, 0, 0.85, 0.9, 1, 0);
+    cairo_pattern_add_color_stop_rgba(halo, 0.45, 0.85, 0.9, 1, 0.22);
+    cairo_pattern_add_color_stop_rgba(halo, 0.6, 0.95, 0.85, 0.9, 0.12);
+    cairo_pattern_add_color_stop_rgba(halo, 1, 0.85, 0.9, 1, 0);
+    cairo_set_source(cr, halo);
+    cairo_paint(cr);
+    cairo_pattern_destroy(halo);
+    moon(c, 400, 220, 140, 1.2);
+    mistBanks(c, 160, 360, rgb(230, 236, 255), 0.3, 172);
+    // Roofs with upturned eaves and treetops along the bottom edge only.
+    treeLine(c, 540, 90, rgb(8, 10, 24), 173);
+    for (auto [x, w] : {std::pair{170.0, 220.0}, {580.0, 280.0}}) {
+        const double l = x - w / 2, r = x + w / 2;
+        cairo_move_to(cr, l - 40, 520);
+        cairo_curve_to(cr, l - 10, 522, l + 10, 500, l + 30, 470);
+        cairo_line_to(cr, r - 30, 470);
+        cairo_curve_to(cr, r - 10, 500, r + 10, 522, r + 40, 520);
+        cairo_line_to(cr, r + 20, 530);
+        cairo_line_to(cr, r + 20, kH);
+        cairo_line_to(cr, l - 20, kH);
+        cairo_line_to(cr, l - 20, 530);
+        cairo_close_path(cr);
         setColour(cr, rgb(8, 10, 24));
         cairo_fill(cr);
     }
