@@ -8,20 +8,9 @@ namespace orv::gen {
 
 namespace {
 
-constexpr NoiseLook kCloudBanks = {4, 3, 501, 4};
-constexpr NoiseLook kSwirlX = {6, 5, 511, 2}, kSwirlY = {6, 5, 512, 2};
+constexpr NoiseLook kCloudBanks = {4, 3, 501, 4, 48};
 constexpr Rgb kCloudShade = rgb(28, 32, 62), kCloudBody = rgb(60, 68, 106),
               kCloudLit = rgb(124, 132, 172);
-
-// The banks' thickness at a point, the point first pushed about by two slower noises so that the
-// billows swirl instead of lining up with the noise's lattice. The push repeats with the picture,
-// so the clouds still tile.
-float thickness(const Canvas& c, int x, int y) {
-    const float wx = x + 48 * (noiseAt(c, kSwirlX, x, y) - 0.5f);
-    const float wy = y + 48 * (noiseAt(c, kSwirlY, x, y) - 0.5f);
-    return tiledNoise(wx * kCloudBanks.across / c.width(), wy * kCloudBanks.down / c.height(),
-                      kCloudBanks.across, kCloudBanks.down, kCloudBanks.seed, kCloudBanks.octaves);
-}
 
 // The sea of clouds, worked out per pixel: thick where the noise is high, and lit by comparing
 // the thickness with that a step toward the moon, so the billows catch the light on their near
@@ -29,10 +18,10 @@ float thickness(const Canvas& c, int x, int y) {
 void cloudSea(Canvas& c) {
     for (int y = 0; y < c.height(); ++y)
         for (int x = 0; x < c.width(); ++x) {
-            const float n = thickness(c, x, y);
+            const float n = noiseAt(c, kCloudBanks, x, y);
             const float cover = smoothstep(0.46f, 0.6f, n);
             if (cover <= 0) continue;
-            const float toLight = thickness(c, x - 9, y - 12);
+            const float toLight = noiseAt(c, kCloudBanks, x - 9, y - 12);
             const float light = std::clamp(0.5f + (n - toLight) * 5, 0.0f, 1.0f);
             const float thick = smoothstep(0.46f, 0.75f, n);
             const Rgb col = mix(gradientAt({kCloudShade, kCloudBody, kCloudLit}, light), kCloudBody,

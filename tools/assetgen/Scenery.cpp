@@ -18,10 +18,10 @@ void paintStageBackground(Canvas& c, int, int stage) {
 // it darkens and cools the field a little, and the mist passes over it twice as fast as the
 // ground.
 void paintCloudLayer(Canvas& c, int) {
-    noiseGround(c, {4, 5, 61, 2}, {rgb(34, 40, 62), rgb(46, 52, 76), rgb(58, 64, 90)});
+    noiseGround(c, {4, 5, 61, 2, 60}, {rgb(34, 40, 62), rgb(46, 52, 76), rgb(58, 64, 90)});
     cairo_t* cr = c.cr();
-    paintMasked(cr, rgb(150, 160, 190), noiseMask(c, {3, 6, 62, 3}, 0.45f, 0.75f), 0.8);
-    paintMasked(cr, rgb(215, 222, 240), noiseMask(c, {5, 10, 63, 3}, 0.55f, 0.8f), 0.5);
+    paintMasked(cr, rgb(150, 160, 190), noiseMask(c, {3, 6, 62, 3, 60}, 0.45f, 0.75f), 0.8);
+    paintMasked(cr, rgb(215, 222, 240), noiseMask(c, {5, 10, 63, 3, 40}, 0.55f, 0.8f), 0.5);
 }
 
 namespace {

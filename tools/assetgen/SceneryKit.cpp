@@ -11,9 +11,15 @@ float smoothstep(float a, float b, float v) {
 }
 
 float noiseAt(const Canvas& c, const NoiseLook& look, int x, int y) {
-    return tiledNoise(static_cast<float>(x) * look.across / c.width(),
-                      static_cast<float>(y) * look.down / c.height(), look.across, look.down,
-                      look.seed, look.octaves);
+    float fx = x, fy = y;
+    if (look.swirl > 0) {
+        // The push repeats with the picture, so the result still tiles.
+        const float u = x * 6.0f / c.width(), v = y * 5.0f / c.height();
+        fx += look.swirl * (tiledNoise(u, v, 6, 5, look.seed + 7, 2) - 0.5f);
+        fy += look.swirl * (tiledNoise(u, v, 6, 5, look.seed + 13, 2) - 0.5f);
+    }
+    return tiledNoise(fx * look.across / c.width(), fy * look.down / c.height(), look.across,
+                      look.down, look.seed, look.octaves);
 }
 
 void noiseGround(Canvas& c, const NoiseLook& look, const std::vector<Rgb>& stops) {

@@ -26,6 +26,9 @@ struct NoiseLook {
     int across, down;
     uint32_t seed;
     int octaves = 4;
+    // How far, in pixels, each point is pushed about by slower noise before it is looked up, so
+    // that shapes swirl instead of lining up with the lattice.
+    float swirl = 0;
 };
 
 float noiseAt(const Canvas& c, const NoiseLook& look, int x, int y);
