@@ -64,27 +64,6 @@ void Canvas::set(int x, int y, Pixel p) {
     cairo_surface_mark_dirty_rectangle(surface_.get(), x, y, 1, 1);
 }
 
-void Canvas::blend(int x, int y, Rgb c, float coverage) {
-    if (!contains(x, y) || coverage <= 0) return;
-    coverage = std::min(coverage, 1.0f);
-    const Pixel p = at(x, y);
-    const float keep = 1 - coverage;
-    set(x, y,
-        {c.r * coverage + p.r * keep, c.g * coverage + p.g * keep, c.b * coverage + p.b * keep,
-         coverage + p.a * keep});
-}
-
-void Canvas::addLight(int x, int y, Rgb c, float amount) {
-    if (!contains(x, y) || amount <= 0) return;
-    Pixel p = at(x, y);
-    p.r = std::min(1.0f, p.r + c.r * amount);
-    p.g = std::min(1.0f, p.g + c.g * amount);
-    p.b = std::min(1.0f, p.b + c.b * amount);
-    p.a = std::min(1.0f, p.a + std::max({c.r, c.g, c.b}) * amount);
-    p.a = std::max({p.a, p.r, p.g, p.b});
-    set(x, y, p);
-}
-
 void Canvas::clear(Rgb c) {
     cairo_t* g = cr();
     cairo_save(g);

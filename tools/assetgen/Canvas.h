@@ -44,10 +44,6 @@ class Canvas {
 
     Pixel at(int x, int y) const;
     void set(int x, int y, Pixel p);
-    // Paints colour c over the pixel with the given coverage 0..1.
-    void blend(int x, int y, Rgb c, float coverage);
-    // Adds light: brightens without covering.
-    void addLight(int x, int y, Rgb c, float amount);
     // Fills every pixel with an opaque colour.
     void clear(Rgb c);
     // Paints another canvas over this one with its top-left corner at (dx, dy).
