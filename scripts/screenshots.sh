@@ -51,7 +51,7 @@ shot best-scores 600 "" "${extras[@]}" "480 down" "490 down" "500 down" "520 spa
 shot runner 1500 "" "${extras[@]}" "480 down" "490 down" "510 space" "600-1200 lctrl" "1380-1400 space"
 for stage in 1 2 3 4 5; do
     shot "stage$stage" 560 "--stage $stage" "0-300 lctrl" "300-560 z" "420-450 left" "500-530 right"
-    shot "boss$stage" 640 "--boss $stage" "0-200 lctrl" "200-640 z" "380-420 left"
+    shot "boss$stage" 760 "--boss $stage" "0-320 lctrl" "320-760 z" "500-540 left"
 done
 shot talisman-bomb 566 "--stage 2" "0-300 lctrl" "300-566 z" "520 x"
 shot game-over 1400 "--stage 1" "0-300 lctrl"

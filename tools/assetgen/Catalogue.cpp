@@ -95,7 +95,8 @@ std::vector<PictureFile> buildPictures() {
         whole("cg/ryou.bmp", 300, 300, kKeyed, bind(paintSealCard, 1)),
         whole("cg/tai.bmp", 300, 300, kKeyed, bind(paintSealCard, 2)),
         whole("cg/san.bmp", 300, 300, kKeyed, bind(paintSealCard, 3)),
-        whole("chara/rope.bmp", 10, 6, kKeyed, paintRope),
+        // The rope fills its box: its pieces join into one line.
+        whole("chara/rope.bmp", 10, 6, Finish::Opaque, paintRope),
         whole("chara/stone.bmp", 36, 36, kKeyed, paintStone),
         sheet("cg/bom.bmp", 512, 512, 1, 10, 10, kKeyed, paintTalismanBurst),
         sheet("cg/explosion.bmp", 240, 240, 2, 20, 40, Finish::BlueKeyedLight, paintBossExplosion),

@@ -48,6 +48,39 @@ Bgr finishPixel(const Pixel& p, Finish how) {
     return kBlue;
 }
 
+Bgr pixelOf(const BgrImage& image, int x, int y) {
+    const size_t i = (static_cast<size_t>(y) * image.width + x) * 3;
+    return {image.bgr[i], image.bgr[i + 1], image.bgr[i + 2]};
+}
+
+// A single key pixel with every neighbour drawn would show as a pinhole in the sprite: it takes
+// the mean colour of its neighbours instead.
+void fillPinholes(BgrImage& image) {
+    const BgrImage before = image;
+    for (int y = 1; y + 1 < image.height; ++y) {
+        for (int x = 1; x + 1 < image.width; ++x) {
+            if (!(pixelOf(before, x, y) == kBlue)) continue;
+            int sum[3] = {0, 0, 0};
+            bool enclosed = true;
+            for (int dy = -1; dy <= 1 && enclosed; ++dy) {
+                for (int dx = -1; dx <= 1 && enclosed; ++dx) {
+                    if (dx == 0 && dy == 0) continue;
+                    const Bgr n = pixelOf(before, x + dx, y + dy);
+                    enclosed = !(n == kBlue);
+                    sum[0] += n.b, sum[1] += n.g, sum[2] += n.r;
+                }
+            }
+            if (!enclosed) continue;
+            const Bgr mean =
+                offKey({static_cast<uint8_t>(sum[0] / 8), static_cast<uint8_t>(sum[1] / 8),
+                        static_cast<uint8_t>(sum[2] / 8)},
+                       kBlue);
+            const size_t i = (static_cast<size_t>(y) * image.width + x) * 3;
+            image.bgr[i] = mean.b, image.bgr[i + 1] = mean.g, image.bgr[i + 2] = mean.r;
+        }
+    }
+}
+
 }  // namespace
 
 BgrImage finish(const Canvas& canvas, Finish how) {
@@ -59,6 +92,7 @@ BgrImage finish(const Canvas& canvas, Finish how) {
             out.bgr.insert(out.bgr.end(), {c.b, c.g, c.r});
         }
     }
+    if (how == Finish::BlueKeyed) fillPinholes(out);
     return out;
 }
 
