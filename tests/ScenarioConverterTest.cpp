@@ -116,6 +116,16 @@ TEST(ScenarioConverterTest, AFullPageOf255BytesFits) {
     EXPECT_EQ(scenario.story[1][1].size(), 255u);
 }
 
+// The window breaks every 33 characters; a mark may close a line and a bracket open one, and the
+// one-byte letters take no place on a line.
+TEST(ScenarioConverterTest, LinesMayEndWithAClosingMarkAndStartWithAnOpeningBracket) {
+    Sources sources = validSources();
+    setChapter1Page(sources, repeated("あ", 32) + "。「" + repeated("い", 31) + "」wう、え");
+    setBlock1Line(sources, repeated("あ", 20) + "w" + repeated("あ", 12) + "s" + "。いg");
+    const Scenario scenario = convert(sources);
+    EXPECT_TRUE(scenario.errors.empty()) << scenario.errors.front();
+}
+
 TEST(ScenarioConverterTest, TablesSourceWritesRowsAsEscapedLiterals) {
     Sources sources = validSources();
     setChapter1Page(sources, "あwソ");  // the second byte of ソ is a backslash
@@ -168,6 +178,27 @@ const BrokenCase kBrokenCases[] = {
      kPage1 + "one-byte character ' ' (U+0020) is not a control letter"},
     {"InvalidUtf8", [](Sources& s) { setChapter1Page(s, "あ\xff"); },
      kPage1 + "the text is not valid UTF-8"},
+    // Lines of the window that break against the typesetter's rule.
+    {"LineStartingWithAFullStop",
+     [](Sources& s) { setChapter1Page(s, repeated("あ", 25) + repeated("い", 8) + "。う"); },
+     kPage1 + "line 2 of the window starts with 。 (\"いいいいいいいい / 。う\"); reword"},
+    {"LoneClosingQuoteAfterTheLastBreak",
+     [](Sources& s) { setChapter1Page(s, "弥生『" + repeated("あ", 30) + "』"); },
+     kPage1 + "line 2 of the window starts with 』"},
+    {"SmallKanaOnTheThirdLine", [](Sources& s) { setChapter1Page(s, repeated("あ", 66) + "ょう"); },
+     kPage1 + "line 3 of the window starts with ょ"},
+    {"LongVowelBarStartingALine",
+     [](Sources& s) { setChapter1Page(s, repeated("あ", 33) + "ーい"); },
+     kPage1 + "line 2 of the window starts with ー"},
+    {"MarksTakeNoPlaceOnALine",
+     [](Sources& s) { setChapter1Page(s, repeated("あ", 20) + "w" + repeated("あ", 13) + "、い"); },
+     kPage1 + "line 2 of the window starts with 、"},
+    {"OpeningBracketEndingALine",
+     [](Sources& s) { setChapter1Page(s, repeated("あ", 32) + "「いう」"); },
+     kPage1 + "line 1 of the window ends with 「"},
+    {"ExclamationStartingALineOfADialogue",
+     [](Sources& s) { setBlock1Line(s, repeated("あ", 33) + "！g"); },
+     kBlock1 + "line 2 of the window starts with ！"},
     // Letters where the interpreter would misread them.
     {"StillStepInsideAPage", [](Sources& s) { setChapter1Page(s, "あcい"); },
      kPage1 + "the letter c inside a page cuts the page short"},
@@ -303,12 +334,17 @@ TEST_F(ScenarioTool, FailsNamingTheFileLineAndRowOfEachProblem) {
     setChapter1Page(sources, "あaい");
     sources.dialogue.push_back("== 15");
     sources.dialogue.push_back("台詞");
+    setBlock1Line(sources, repeated("あ", 33) + "』g");
     EXPECT_EQ(run(sources), 1);
     const std::string problems = read(file("problems.txt"));
     EXPECT_NE(problems.find(file("chapter1.txt") + ":3: chapter 1, row 1: one-byte character"),
               std::string::npos)
         << problems;
     EXPECT_NE(problems.find(file("dialogue.txt") + ":47: block 15, row 0: block 15 is never"),
+              std::string::npos)
+        << problems;
+    EXPECT_NE(problems.find(file("dialogue.txt") + ":6: block 1, row 1: line 2 of the window " +
+                            "starts with 』"),
               std::string::npos)
         << problems;
     EXPECT_FALSE(std::filesystem::exists(output()));

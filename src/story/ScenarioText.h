@@ -10,6 +10,8 @@ constexpr int kStoryRows = 250;
 constexpr int kDialogueBlocks = 16;
 constexpr int kDialogueRows = 10;
 constexpr int kRowBytes = 256;
+// The message window types a page 33 characters to a line.
+constexpr int kLineCharacters = 33;
 
 extern const char kStoryText[kStoryChapters][kStoryRows][kRowBytes];
 extern const char kDialogueText[kDialogueBlocks][kDialogueRows][kRowBytes];

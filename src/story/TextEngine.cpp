@@ -5,14 +5,13 @@
 
 #include "story/ControlLetters.h"
 #include "story/MessageWindow.h"
+#include "story/ScenarioText.h"
 #include "story/TextPosition.h"
 
 namespace orv {
 
 namespace {
 
-// Characters on one line of the message window.
-constexpr int kLineChars = 33;
 constexpr char kHandOverLetter = 'g';
 
 // Characters on the current page. The row's length counts the marks passed so far and the g of a
@@ -52,10 +51,10 @@ void typeCharacter(GameState& g, Platform& platform, std::string_view row) {
     const bool typing = characterAt(row, g.storyColumn);
     if (typing) {
         if (g.typedChars <= pageCharacters(g)) g.typedChars += 1;
-        if (g.typedChars <= g.lineNumber * kLineChars) {
+        if (g.typedChars <= g.lineNumber * kLineCharacters) {
             appendToLine(g, row.substr(g.storyColumn, 2));
         }
-        if (g.typedChars == g.lineNumber * kLineChars) {
+        if (g.typedChars == g.lineNumber * kLineCharacters) {
             g.lineNumber += 1;
             g.cursorColumn = -1;
         }

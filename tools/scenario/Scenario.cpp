@@ -1,6 +1,7 @@
 #include "Scenario.h"
 
 #include "Cp932Encoder.h"
+#include "LineBreaks.h"
 #include "ScenarioRules.h"
 #include "story/ScenarioText.h"
 
@@ -17,6 +18,7 @@ std::vector<std::string> encodeUnit(const SourceUnit& unit, Table table, Cp932En
                                   ", row " + std::to_string(r) + ": ";
         rows.push_back(encoder.encode(page.text, where, errors));
         checkRow(rows.back(), table, where, errors);
+        checkLineBreaks(page.text, where, errors);
     }
     return rows;
 }
