@@ -1,5 +1,6 @@
 #include "StillScenes.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Noise.h"
@@ -62,6 +63,41 @@ void teaCup(cairo_t* cr, double x, double y, double s) {
     fillOutlined(cr, rgb(170, 200, 110), kOutline, 1.2);
 }
 
+// The shrine's old scroll unrolled between its rollers: lines of writing all along it and a
+// hole eaten where the god's name should be. Drawn to fill the box; its details keep their
+// proportions to its height.
+void wormEatenScroll(cairo_t* cr, double left, double top, double right, double bottom) {
+    const double k = (bottom - top) / 64;
+    const double line = std::max(1.0, 2 * k);
+    const double cx = (left + right) / 2, cy = (top + bottom) / 2;
+    cairo_rectangle(cr, left, top, right - left, bottom - top);
+    fillOutlined(cr, rgb(225, 205, 160), kOutline, line);
+    Rng rng(41);
+    for (double x = left + 18 * k; x < right - 12 * k; x += 16 * k) {
+        for (double y = top + 8 * k; y < bottom - 10 * k; y += 11 * k) {
+            if (std::abs(x - cx) < 34 * k) continue;
+            cairo_move_to(cr, x, y);
+            cairo_line_to(cr, x + rng.range(-1, 1) * k, y + rng.range(4, 8) * k);
+        }
+    }
+    setColour(cr, rgb(60, 40, 40), 0.8);
+    cairo_set_line_width(cr, line);
+    cairo_stroke(cr);
+    std::vector<Point> hole;
+    for (int i = 0; i < 14; ++i) {
+        const double a = i * 2 * kPi / 14;
+        const double r = 1 + 0.25 * std::sin(i * 2.3);
+        hole.push_back({static_cast<float>(cx + 24 * k * r * std::cos(a)),
+                        static_cast<float>(cy + 22 * k * r * std::sin(a))});
+    }
+    smoothClosedPath(cr, hole);
+    fillOutlined(cr, rgb(70, 55, 40), rgb(150, 110, 60), 1.25 * line);
+    for (double x : {left, right}) {
+        roundedRectPath(cr, x - 9 * k, top - 6 * k, 18 * k, bottom - top + 12 * k, 6 * k);
+        fillOutlined(cr, rgb(120, 60, 40), kOutline, line);
+    }
+}
+
 // A string of paper lanterns sagging across the top of the picture.
 void lanternString(Canvas& c, double y, double sag, int count) {
     cairo_t* cr = c.cr();
@@ -78,7 +114,7 @@ void lanternString(Canvas& c, double y, double sag, int count) {
 }
 
 // The long stone stair climbing to the tilted torii, with the heroine small at the top.
-void stairway(Canvas& c, double topY, bool broom) {
+void stairway(Canvas& c, double topY) {
     cairo_t* cr = c.cr();
     // Banks of trees on both sides.
     treeLine(c, topY + 40, 130, rgb(40, 36, 66), 51);
@@ -104,24 +140,35 @@ void stairway(Canvas& c, double topY, bool broom) {
     stoneLantern(c, kW / 2 - 150, topY + 14, 0.5, true);
     stoneLantern(c, kW / 2 + 150, topY + 14, 0.5, true);
     torii(c, kW / 2, topY + 6, 1.05, 0.035);
+    // The day's sweeping done, the broom leans on the right-hand pillar.
+    const double broomFoot = kW / 2 + 100;
+    cairo_move_to(cr, broomFoot - 4, topY - 8);
+    cairo_line_to(cr, broomFoot - 14, topY - 92);
+    setColour(cr, rgb(140, 100, 60));
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+    cairo_move_to(cr, broomFoot - 6, topY - 16);
+    cairo_line_to(cr, broomFoot - 12, topY + 6);
+    cairo_line_to(cr, broomFoot + 10, topY + 6);
+    cairo_close_path(cr);
+    fillOutlined(cr, rgb(190, 160, 90), kOutline, 1.2);
+    // 弥生 with her sleeves tied back by the red cord, ready for work or for a fight.
+    Look tiedBack = heroineLook();
+    tiedBack.wideSleeves = false;
     Stance yayoi = stance(kDusk, kW / 2 + 38, topY + 4, 22, -1);
     yayoi.nearHand = {0.2, 1.2};
-    yayoi.farHand = {0.35, 1.3};
+    yayoi.farHand = {-0.1, 1.7};
     yayoi.eyes = Eyes::Open;
-    drawPerson(c, heroineLook(), yayoi);
-    if (broom) {
-        const Point h = handPoint(heroineLook(), yayoi, true);
-        cairo_move_to(cr, h.x + 10, h.y - 40);
-        cairo_line_to(cr, h.x - 8, h.y + 60);
-        setColour(cr, rgb(140, 100, 60));
-        cairo_set_line_width(cr, 2.5);
-        cairo_stroke(cr);
-        cairo_move_to(cr, h.x - 8, h.y + 50);
-        cairo_line_to(cr, h.x - 24, h.y + 84);
-        cairo_line_to(cr, h.x + 6, h.y + 84);
-        cairo_close_path(cr);
-        fillOutlined(cr, rgb(190, 160, 90), kOutline, 1.2);
+    drawPerson(c, tiedBack, yayoi);
+    const Point head = headPoint(yayoi);
+    const double s = yayoi.size;
+    for (int side : {-1, 1}) {
+        cairo_move_to(cr, head.x + side * 0.42 * s, head.y + 0.75 * s);
+        cairo_line_to(cr, head.x - side * 0.3 * s, head.y + 1.9 * s);
     }
+    setColour(cr, rgb(215, 35, 45));
+    cairo_set_line_width(cr, 2.2);
+    cairo_stroke(cr);
 }
 
 // The shrine approach: a stone path running away to the horizon, lanterns beside it and the
@@ -274,34 +321,8 @@ void paintScroll(Canvas& c) {
     yayoi.farHand = {0.3, 1.4};
     drawPerson(c, heroineLook(), yayoi);
 
-    // The scroll, unrolled across the mats, with a hole eaten where the name should be.
-    const double top = 318, bottom = 382, left = 170, right = 640;
-    cairo_rectangle(cr, left, top, right - left, bottom - top);
-    fillOutlined(cr, rgb(225, 205, 160), kOutline, 2);
-    Rng rng(41);
-    for (double x = left + 18; x < right - 12; x += 16) {
-        for (double y = top + 8; y < bottom - 10; y += 11) {
-            if (std::abs(x - 400) < 34) continue;
-            cairo_move_to(cr, x, y);
-            cairo_line_to(cr, x + rng.range(-1, 1), y + rng.range(4, 8));
-        }
-    }
-    setColour(cr, rgb(60, 40, 40), 0.8);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
-    std::vector<Point> hole;
-    for (int i = 0; i < 14; ++i) {
-        const double a = i * 2 * kPi / 14;
-        const double r = 1 + 0.25 * std::sin(i * 2.3);
-        hole.push_back({static_cast<float>(400 + 24 * r * std::cos(a)),
-                        static_cast<float>(350 + 22 * r * std::sin(a))});
-    }
-    smoothClosedPath(cr, hole);
-    fillOutlined(cr, rgb(70, 55, 40), rgb(150, 110, 60), 2.5);
-    for (double x : {left, right}) {
-        roundedRectPath(cr, x - 9, top - 6, 18, bottom - top + 12, 6);
-        fillOutlined(cr, rgb(120, 60, 40), kOutline, 2);
-    }
+    // The scroll, unrolled across the mats.
+    wormEatenScroll(cr, 170, 318, 640, 382);
     // The paper lamp at the left.
     fillRect(cr, 56, 170, 70, 120, rgb(255, 190, 110));
     cairo_rectangle(cr, 56, 170, 70, 120);
@@ -357,7 +378,7 @@ void paintStairway(Canvas& c) {
     glow(c, 400, 290, 300, rgb(255, 170, 120), 0.45);
     cloudBank(c, 210, 30, rgb(255, 190, 170), 0.35, 34);
     hills(c, 300, 50, rgb(120, 80, 130), 35);
-    stairway(c, 250, true);
+    stairway(c, 250);
     vignette(c, 0.55);
 }
 
@@ -397,6 +418,25 @@ void paintHomecoming(Canvas& c) {
     chiyo.farHand = {0.3, 1.0};
     chiyo.farArmInFront = true;
     drawPerson(c, grandmotherLook(), chiyo);
+    // The old scroll open across her knees, the hole where the name was plain to see; brush
+    // and ink stone beside her on the boards.
+    const Point nearHand = handPoint(grandmotherLook(), chiyo, true);
+    const Point farHand = handPoint(grandmotherLook(), chiyo, false);
+    const double scrollY = std::min(nearHand.y, farHand.y) - 24;
+    wormEatenScroll(cr, std::min(nearHand.x, farHand.x) - 42, scrollY,
+                    std::max(nearHand.x, farHand.x) + 42, scrollY + 28);
+    roundedRectPath(cr, 36, 344, 40, 16, 4);
+    fillOutlined(cr, rgb(40, 36, 40), kOutline, 1.5);
+    cairo_move_to(cr, 84, 350);
+    cairo_line_to(cr, 134, 338);
+    setColour(cr, rgb(150, 110, 70));
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    cairo_move_to(cr, 78, 352);
+    cairo_line_to(cr, 88, 349);
+    setColour(cr, rgb(20, 18, 20));
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
     Stance yayoi = stance(kDusk, 520, 630, 56, -1);
     yayoi.turn = 0.45;
     yayoi.mouth = Mouth::Smile;
