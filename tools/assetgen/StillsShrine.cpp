@@ -63,6 +63,15 @@ void teaCup(cairo_t* cr, double x, double y, double s) {
     fillOutlined(cr, rgb(170, 200, 110), kOutline, 1.2);
 }
 
+// A straight stroke from (x0, y0) to (x1, y1): a broom handle, a brush.
+void stick(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb colour, double width) {
+    cairo_move_to(cr, x0, y0);
+    cairo_line_to(cr, x1, y1);
+    setColour(cr, colour);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+}
+
 // The shrine's old scroll unrolled between its rollers: lines of writing all along it and a
 // hole eaten where the god's name should be. Drawn to fill the box; its details keep their
 // proportions to its height.
@@ -142,11 +151,7 @@ void stairway(Canvas& c, double topY) {
     torii(c, kW / 2, topY + 6, 1.05, 0.035);
     // The day's sweeping done, the broom leans on the right-hand pillar.
     const double broomFoot = kW / 2 + 100;
-    cairo_move_to(cr, broomFoot - 4, topY - 8);
-    cairo_line_to(cr, broomFoot - 14, topY - 92);
-    setColour(cr, rgb(140, 100, 60));
-    cairo_set_line_width(cr, 2.5);
-    cairo_stroke(cr);
+    stick(cr, broomFoot - 4, topY - 8, broomFoot - 14, topY - 92, rgb(140, 100, 60), 2.5);
     cairo_move_to(cr, broomFoot - 6, topY - 16);
     cairo_line_to(cr, broomFoot - 12, topY + 6);
     cairo_line_to(cr, broomFoot + 10, topY + 6);
@@ -427,16 +432,8 @@ void paintHomecoming(Canvas& c) {
                     std::max(nearHand.x, farHand.x) + 42, scrollY + 28);
     roundedRectPath(cr, 36, 344, 40, 16, 4);
     fillOutlined(cr, rgb(40, 36, 40), kOutline, 1.5);
-    cairo_move_to(cr, 84, 350);
-    cairo_line_to(cr, 134, 338);
-    setColour(cr, rgb(150, 110, 70));
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
-    cairo_move_to(cr, 78, 352);
-    cairo_line_to(cr, 88, 349);
-    setColour(cr, rgb(20, 18, 20));
-    cairo_set_line_width(cr, 4);
-    cairo_stroke(cr);
+    stick(cr, 84, 350, 134, 338, rgb(150, 110, 70), 3);
+    stick(cr, 78, 352, 88, 349, rgb(20, 18, 20), 4);
     Stance yayoi = stance(kDusk, 520, 630, 56, -1);
     yayoi.turn = 0.45;
     yayoi.mouth = Mouth::Smile;
