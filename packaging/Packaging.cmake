@@ -69,14 +69,17 @@ set(CPACK_PACKAGE_NAME orvenna)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT ${ORVENNA_MAINTAINER})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "bullet-pattern shooter told through a visual novel")
-set(CPACK_PACKAGE_DESCRIPTION
-    "A shrine maiden flies five vertically scrolling stages, dodging the volleys of enemy waves\n"
-    "and facing a boss at the end of each. Between the stages the story (in Japanese) is typed\n"
-    "out page by page over still pictures, with its own music and an opening movie. A gallery,\n"
-    "a music room, best scores and a small runner game fill up as the story is played.")
+set(CPACK_PACKAGE_DESCRIPTION "\
+A shrine maiden flies five vertically scrolling stages, dodging the volleys
+of enemy waves and facing a boss at the end of each. Between the stages the
+story (in Japanese) is typed out page by page over still pictures, with its
+own music and an opening movie. A gallery, a music room, best scores and a
+small runner game fill up as the story is played.")
 set(CPACK_PACKAGE_HOMEPAGE_URL https://orvenna.github.io/)
+# Installed under /usr with DESTDIR, so the desktop entry names /usr/games/orvenna, not the
+# staging folder.
+set(CPACK_INSTALL_PREFIX /usr)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-# Installed with DESTDIR, so the desktop entry names /usr/games/orvenna, not the staging folder.
 set(CPACK_SET_DESTDIR ON)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
