@@ -36,13 +36,29 @@ TEST(CommandLine, HelpIsAskedForAndSkipsTheChecksOfTheRest) {
     EXPECT_TRUE(options.help);
 }
 
+TEST(CommandLine, VersionIsAskedForAndNamesTheGame) {
+    CommandLine options;
+    std::string error;
+    ASSERT_TRUE(parse({"--screenshot", "a.png", "--version"}, options, error)) << error;
+    EXPECT_TRUE(options.version);
+    EXPECT_TRUE(versionText().starts_with("orvenna ")) << versionText();
+    EXPECT_TRUE(versionText().ends_with("\n"));
+}
+
+TEST(CommandLine, ReadsTheSaveFolder) {
+    CommandLine options;
+    std::string error;
+    ASSERT_TRUE(parse({"--save-dir", "my saves"}, options, error)) << error;
+    EXPECT_EQ(options.saveDir, "my saves");
+}
+
 TEST(CommandLine, HelpHasOneLineForEveryOption) {
     const std::string help = helpText();
     for (const char* line :
-         {"\n  --help ", "\n  --data DIR ", "\n  --headless ", "\n  --frames N ",
-          "\n  --input FILE ", "\n  --record FILE ", "\n  --seed N ", "\n  --dump-state FILE ",
-          "\n  --trace FILE ", "\n  --screenshot FILE ", "\n  --stage K ", "\n  --boss K ",
-          "\n  --story K "}) {
+         {"\n  --help ", "\n  --version ", "\n  --data DIR ", "\n  --save-dir DIR ",
+          "\n  --headless ", "\n  --frames N ", "\n  --input FILE ", "\n  --record FILE ",
+          "\n  --seed N ", "\n  --dump-state FILE ", "\n  --trace FILE ", "\n  --screenshot FILE ",
+          "\n  --stage K ", "\n  --boss K ", "\n  --story K "}) {
         EXPECT_NE(help.find(line), std::string::npos) << line;
     }
     EXPECT_TRUE(help.starts_with("usage: orvenna"));

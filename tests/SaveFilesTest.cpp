@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -372,6 +373,37 @@ TEST_F(SaveFilesTest, FailedReplaceKeepsTheFolderClean) {
     EXPECT_EQ(folderEntries(), std::vector<std::string>{"save.dat"});
     EXPECT_TRUE(fs::is_directory(folder / "save.dat" / "occupied"));
 }
+
+// The desktop's full-screen keys keep the display mode for the next start and nothing else:
+// the file holds what start-up would read, with the mode changed.
+struct WindowModeCase {
+    const char* name;
+    std::optional<Bytes> before;  // nullopt: no settings file
+    int32_t mode;
+    Bytes after;
+};
+
+class WindowModeKept : public SaveFilesTest,
+                       public ::testing::WithParamInterface<WindowModeCase> {};
+
+TEST_P(WindowModeKept, ChangesOnlyTheModeOfTheSettingsFile) {
+    if (GetParam().before) putFile("setting.dat", *GetParam().before);
+    writeWindowMode(GetParam().mode);
+    EXPECT_EQ(fileBytes("setting.dat"), GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, WindowModeKept,
+    ::testing::Values(WindowModeCase{"NoFileGivesTheDefaults", std::nullopt, 0,
+                                     le({0, 198, 100, 528, 528, 399, 198})},
+                      WindowModeCase{"StoredValuesAreKept", le({1, 40, 50, 312, 400, 506, 128}), 0,
+                                     le({0, 40, 50, 312, 400, 506, 128})},
+                      WindowModeCase{"BackToAWindow", le({0, 40, 50, 312, 400, 506, 128}), 1,
+                                     le({1, 40, 50, 312, 400, 506, 128})},
+                      // Start-up reads a short file over zeros.
+                      WindowModeCase{"ShortFileIsCompletedAsStartUpReadsIt", le({1, 40}), 0,
+                                     le({0, 40, 0, 0, 0, 0, 0})}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace orv

@@ -31,6 +31,16 @@ fs::path pathOf(const char* name) {
     return fs::path(saveFolder) / name;
 }
 
+constexpr Settings kDefaultSettings{
+    .windowMode = 1,
+    .bgmVolume = 198,
+    .textWaitMs = 100,
+    .bgmSliderX = 528,
+    .seSliderX = 528,
+    .speedMarkerX = 399,
+    .seVolume = 198,
+};
+
 // The fields of the settings and the slot, in the order they are stored.
 constexpr std::array<int32_t Settings::*, 7> kSettingsLayout = {
     &Settings::windowMode, &Settings::bgmVolume,    &Settings::textWaitMs, &Settings::bgmSliderX,
@@ -169,15 +179,7 @@ bool readSettings(GameState& g) {
 }
 
 void applyDefaultSettings(GameState& g) {
-    g.settings = Settings{
-        .windowMode = 1,
-        .bgmVolume = 198,
-        .textWaitMs = 100,
-        .bgmSliderX = 528,
-        .seSliderX = 528,
-        .speedMarkerX = 399,
-        .seVolume = 198,
-    };
+    g.settings = kDefaultSettings;
 }
 
 int speedLevelFor(int textWaitMs) {
@@ -207,6 +209,19 @@ bool readSaveSlot(GameState& g) {
 
 void writeSettings(const GameState& g) {
     writeInts(kSettingsFile, valuesOf(g.settings, kSettingsLayout));
+}
+
+void writeWindowMode(int32_t windowMode) {
+    // Start-up reads a short file over zeros, and takes the defaults only when there is none.
+    Settings settings{};
+    auto values = valuesOf(settings, kSettingsLayout);
+    if (readInts(kSettingsFile, values)) {
+        assign(settings, kSettingsLayout, values);
+    } else {
+        settings = kDefaultSettings;
+    }
+    settings.windowMode = windowMode;
+    writeInts(kSettingsFile, valuesOf(settings, kSettingsLayout));
 }
 
 void writeSaveSlot(GameState& g) {

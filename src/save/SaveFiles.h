@@ -47,6 +47,10 @@ bool readSaveSlot(GameState& g);
 
 void writeSettings(const GameState& g);
 
+// Keeps a display mode (0 full screen, 1 windowed) the player chose outside the settings screen
+// for the next start: the settings file as start-up would read it, with only the mode changed.
+void writeWindowMode(int32_t windowMode);
+
 // Records the current place in the run (row, still, music, stage step, story chapter and scene)
 // in g.saveSlot and writes it to "save.dat".
 void writeSaveSlot(GameState& g);

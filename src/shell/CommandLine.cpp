@@ -14,7 +14,9 @@ namespace {
 
 enum class Id {
     Help,
+    Version,
     Data,
+    SaveDir,
     Headless,
     Frames,
     Input,
@@ -37,8 +39,13 @@ struct Option {
 
 constexpr Option kOptions[] = {
     {Id::Help, "--help", "", "show this list and exit"},
+    {Id::Version, "--version", "", "show the version and exit"},
     {Id::Data, "--data", "DIR",
-     "folder holding bg, chara, cg, title, BGM and SE (default: data beside the game)"},
+     "folder holding bg, chara, cg, title, BGM and SE (default: data beside the game, else the "
+     "installed pack)"},
+    {Id::SaveDir, "--save-dir", "DIR",
+     "folder for the settings, the save slot and the records (default: save in the working "
+     "folder for the game in its build tree, else $XDG_DATA_HOME/orvenna)"},
     {Id::Headless, "--headless", "",
      "no window and no sound; every draw, sound and wait is recorded"},
     {Id::Frames, "--frames", "N", "stop after N iterations of the frame loop, loading included"},
@@ -92,8 +99,14 @@ bool apply(const Option& option, std::string_view value, CommandLine& options, s
         case Id::Help:
             options.help = true;
             return true;
+        case Id::Version:
+            options.version = true;
+            return true;
         case Id::Data:
             options.dataDir = value;
+            return true;
+        case Id::SaveDir:
+            options.saveDir = value;
             return true;
         case Id::Headless:
             options.headless = true;
@@ -184,19 +197,29 @@ bool parseCommandLine(int argc, const char* const* argv, CommandLine& options, s
         }
         if (!apply(*option, value, options, error)) return false;
     }
-    return options.help || checkCombinations(options, error);
+    return options.help || options.version || checkCombinations(options, error);
 }
 
 std::string helpText() {
     constexpr std::size_t kHelpColumn = 22;
     std::string text = "usage: orvenna [options]\n\nOptions:\n";
-    for (const Option& option : kOptions) {
+    for (const OptionHelp& option : optionHelp()) {
         std::string line = "  " + std::string(option.name);
         if (!option.value.empty()) line += " " + std::string(option.value);
         line.resize(std::max(line.size() + 1, kHelpColumn), ' ');
         text += line + std::string(option.help) + "\n";
     }
     return text;
+}
+
+std::string versionText() {
+    return "orvenna " ORVENNA_VERSION "\n";
+}
+
+std::vector<OptionHelp> optionHelp() {
+    std::vector<OptionHelp> list;
+    for (const Option& option : kOptions) list.push_back({option.name, option.value, option.help});
+    return list;
 }
 
 }  // namespace orv

@@ -3,14 +3,18 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace orv {
 
 // What the command line asks of a run. Other tools drive the game through these options, so
 // their names and meanings stay as they are.
 struct CommandLine {
-    bool help = false;    // print the list of options and run nothing
-    std::string dataDir;  // empty: the pack beside the executable
+    bool help = false;     // print the list of options and run nothing
+    bool version = false;  // print the version and run nothing
+    std::string dataDir;   // empty: the pack beside the executable, else the installed one
+    std::string saveDir;   // empty: the player's usual save folder
     bool headless = false;
     int frames = -1;  // -1: until the window is closed or the game quits
     std::string inputFile;
@@ -33,5 +37,16 @@ extern const char* const kUsage;
 
 // The usage and one line for each option, for --help.
 std::string helpText();
+
+// "orvenna <version>", for --version.
+std::string versionText();
+
+// One option as --help and the manual page describe it.
+struct OptionHelp {
+    std::string_view name;
+    std::string_view value;  // what the value stands for; empty when the option takes none
+    std::string_view help;
+};
+std::vector<OptionHelp> optionHelp();
 
 }  // namespace orv

@@ -8,7 +8,9 @@
 #include "platform/InputScript.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/sdl/SdlPlatform.h"
+#include "save/SaveFiles.h"
 #include "shell/CommandLine.h"
+#include "shell/GameFolders.h"
 #include "shell/Replay.h"
 #include "shell/Shell.h"
 #include "shell/StartingPoint.h"
@@ -100,6 +102,16 @@ int main(int argc, char** argv) {
         std::cout << helpText();
         return 0;
     }
+    if (options.version) {
+        std::cout << versionText();
+        return 0;
+    }
+    GameFolders folders;
+    if (!findGameFolders(options, executableDirectory(), folders, error)) {
+        std::cerr << "orvenna: " << error << "\n";
+        return 1;
+    }
+    setSaveFolder(folders.save);
     InputScript script;
     if (!options.inputFile.empty()) {
         std::string text;
@@ -112,8 +124,7 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    const std::string dataDir =
-        options.dataDir.empty() ? executableDirectory() + "/data" : options.dataDir;
+    const std::string& dataDir = folders.data;
     const uint64_t seed =
         options.seed.value_or(options.headless ? 1 : static_cast<uint64_t>(std::time(nullptr)));
 
@@ -123,7 +134,14 @@ int main(int argc, char** argv) {
         return play(platform, options, seed, script);
     }
     const bool screenshot = !options.screenshotFile.empty();
-    SdlPlatform platform({dataDir, seed, script, options.screenshotFile,
-                          screenshot ? options.frames - 1 : -1, screenshot});
+    SdlPlatform platform({
+        .dataDir = dataDir,
+        .seed = seed,
+        .script = script,
+        .screenshotPath = options.screenshotFile,
+        .screenshotIteration = screenshot ? options.frames - 1 : -1,
+        .offscreen = screenshot,
+        .windowModeSwitched = [](int windowed) { writeWindowMode(windowed); },
+    });
     return play(platform, options, seed, script);
 }

@@ -111,7 +111,10 @@ void drawHeart(Canvas& c, float cx, float cy, float size, Rgb colour, Rgb outlin
 }
 
 void drawTalisman(Canvas& c, float x, float y, float w, float h, float angle) {
-    cairo_t* cr = c.cr();
+    drawTalisman(c.cr(), x, y, w, h, angle);
+}
+
+void drawTalisman(cairo_t* cr, float x, float y, float w, float h, float angle) {
     cairo_save(cr);
     cairo_translate(cr, x + w / 2, y + h / 2);
     cairo_rotate(cr, angle);

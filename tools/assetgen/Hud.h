@@ -26,5 +26,6 @@ void paintWaitCursor(Canvas& c, int frame);
 void drawHeart(Canvas& c, float cx, float cy, float size, Rgb colour, Rgb outline);
 // A paper talisman standing upright in the box, with its red seal marks.
 void drawTalisman(Canvas& c, float x, float y, float w, float h, float angle = 0);
+void drawTalisman(cairo_t* cr, float x, float y, float w, float h, float angle = 0);
 
 }  // namespace orv::gen

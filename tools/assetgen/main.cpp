@@ -5,11 +5,13 @@
 #include <ctime>
 #include <exception>
 #include <filesystem>
+#include <string_view>
 #include <thread>
 #include <vector>
 
 #include "Bmp.h"
 #include "Catalogue.h"
+#include "DesktopIcon.h"
 #include "Movie.h"
 #include "OggVorbis.h"
 #include "SoundLevels.h"
@@ -57,8 +59,13 @@ bool writeSound(const fs::path& root, const SoundFile& file, std::atomic<double>
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The icons for desktop menus are installed with the game, apart from its pack.
+    if (argc == 4 && std::string_view(argv[1]) == "--desktop-icons") {
+        return writeDesktopIcons(argv[2], argv[3]) ? 0 : 1;
+    }
     if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
+        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n       %s --desktop-icons FOLDER NAME\n",
+                     argv[0], argv[0]);
         return 2;
     }
     const auto start = std::chrono::steady_clock::now();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/sdl/DesktopKeys.h"
 #include "platform/sdl/MovieDecoder.h"
 #include "platform/sdl/MovieSound.h"
 #include "platform/sdl/SdlPtr.h"
@@ -16,9 +17,10 @@ constexpr double kSoundLeadSeconds = 0.25;
 // The longest sleep between looks at the window.
 constexpr double kLookSeconds = 0.005;
 
-// A key that goes down, not one repeating because it is held, or a pad button.
+// A key that goes down, not one repeating because it is held nor one of the desktop keys, or a
+// pad button.
 bool isFreshPress(const SDL_Event& event) {
-    return (event.type == SDL_KEYDOWN && event.key.repeat == 0) ||
+    return (event.type == SDL_KEYDOWN && event.key.repeat == 0 && !isDesktopKeyPress(event)) ||
            event.type == SDL_CONTROLLERBUTTONDOWN;
 }
 

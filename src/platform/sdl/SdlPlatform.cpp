@@ -1,13 +1,15 @@
 #include "platform/sdl/SdlPlatform.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <numbers>
 
 #include "platform/Cp932.h"
 #include "platform/DataPath.h"
+#include "platform/UserFolders.h"
+#include "platform/sdl/DesktopKeys.h"
+#include "platform/sdl/ScreenshotFile.h"
 #include "platform/sdl/SdlMovie.h"
 
 namespace orv {
@@ -106,6 +108,25 @@ void SdlPlatform::handleEvent(const SDL_Event& event) {
     if (event.type == SDL_QUIT) closed_ = true;
     window_.handle(event);
     input_.handle(event);
+    handleDesktopKey(event);
+}
+
+void SdlPlatform::handleDesktopKey(const SDL_Event& event) {
+    switch (desktopKeyOf(event)) {
+        case DesktopKey::FullScreen: {
+            // The switch the settings screen makes, kept for the next start the same way.
+            const int windowed = window_.fullScreen() ? 1 : 0;
+            requestWindowMode(windowed);
+            if (options_.windowModeSwitched) options_.windowModeSwitched(windowed);
+            break;
+        }
+        case DesktopKey::Screenshot:
+            // Taken when the next frame is complete.
+            playerScreenshotAsked_ = true;
+            break;
+        case DesktopKey::None:
+            break;
+    }
 }
 
 bool SdlPlatform::pumpMessages() {
@@ -124,19 +145,38 @@ void SdlPlatform::present() {
     if (!options_.screenshotPath.empty() && iteration_ == options_.screenshotIteration) {
         saveScreenshot();
     }
+    if (playerScreenshotAsked_) {
+        savePlayerScreenshot();
+        playerScreenshotAsked_ = false;
+    }
     window_.present();
 }
 
 void SdlPlatform::saveScreenshot() const {
-    ScreenPixels screen = window_.readPixels();
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(screen.argb.data(), screen.width, screen.height, 32,
-                                           screen.width * 4, SDL_PIXELFORMAT_ARGB8888);
-    if (!surface || IMG_SavePNG(surface, options_.screenshotPath.c_str()) != 0) {
+    std::string error;
+    if (!writeScreenshot(window_.readPixels(), options_.screenshotPath, error)) {
         std::fprintf(stderr, "orvenna: cannot write the screenshot %s (%s)\n",
-                     options_.screenshotPath.c_str(), SDL_GetError());
+                     options_.screenshotPath.c_str(), error.c_str());
     }
-    SDL_FreeSurface(surface);
+}
+
+void SdlPlatform::savePlayerScreenshot() const {
+    const std::string folder = userPicturesFolder();
+    if (folder.empty()) {
+        std::fprintf(stderr, "orvenna: no pictures folder for the screenshot (HOME is not set)\n");
+        return;
+    }
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    std::string error;
+    const std::string path = saveScreenshotIn(window_.readPixels(), folder, local, error);
+    if (path.empty()) {
+        std::fprintf(stderr, "orvenna: cannot save the screenshot in %s (%s)\n", folder.c_str(),
+                     error.c_str());
+    } else {
+        std::fprintf(stderr, "orvenna: screenshot saved as %s\n", path.c_str());
+    }
 }
 
 void SdlPlatform::selectBackBuffer() {

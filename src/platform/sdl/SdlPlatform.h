@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/Input.h"
@@ -26,6 +27,9 @@ struct SdlOptions {
     int screenshotIteration = -1;
     bool offscreen = false;  // no display needed: offscreen video, dummy audio
     bool paced = true;       // false: frames as fast as they can be drawn (the bench)
+    // Told the display mode (1 windowed, 0 full screen) the player switched to with the desktop
+    // keys, so that the next start keeps it.
+    std::function<void(int windowed)> windowModeSwitched = nullptr;
 };
 
 // The real machine: a window through SDL2, pictures on the GPU, text with SDL2_ttf, sound with
@@ -46,6 +50,8 @@ class SdlPlatform : public Platform {
     bool soundPlaying(SoundHandle sound) const { return sounds_.playing(sound); }
     // How the last movie played ended.
     MovieOutcome lastMovie() const { return lastMovie_; }
+    // True while the window fills the screen.
+    bool fullScreen() const { return window_.fullScreen(); }
     // The renderer's driver ("opengl", "software", ...); empty before initialise().
     std::string rendererName() const;
 
@@ -100,6 +106,9 @@ class SdlPlatform : public Platform {
     void finishDecoded();
     int addPictureSheet(const char* path, bool soft);
     void saveScreenshot() const;
+    // Alt+Enter, F11 and F12 (platform/sdl/DesktopKeys.h).
+    void handleDesktopKey(const SDL_Event& event);
+    void savePlayerScreenshot() const;
 
     SdlOptions options_;
     Random random_;
@@ -115,6 +124,7 @@ class SdlPlatform : public Platform {
     bool async_ = false;
     bool initialised_ = false;
     bool closed_ = false;
+    bool playerScreenshotAsked_ = false;
     KeySet held_ = 0;
     int iteration_ = -1;
     MovieOutcome lastMovie_;

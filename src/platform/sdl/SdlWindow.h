@@ -28,6 +28,7 @@ class SdlWindow {
     void setIcon(const std::string& bmpFile);
     // 1 windowed, 0 full screen (the desktop's resolution); other values are ignored.
     void setMode(int windowed);
+    bool fullScreen() const { return fullScreen_; }
 
     // Needs SDL video; false when the window or renderer cannot be made.
     bool open(bool offscreen);

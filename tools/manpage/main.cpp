@@ -1,0 +1,109 @@
+// Writes the game's manual page, orvenna(6), to standard output. The options come from the same
+// table --help prints, so the two never disagree.
+#include <iostream>
+#include <string>
+#include <string_view>
+
+#include "shell/CommandLine.h"
+
+namespace {
+
+// Text set as it reads: backslashes and dashes escaped, and no line taken for a request.
+std::string roff(std::string_view text) {
+    std::string out;
+    for (const char c : text) {
+        if (c == '\\')
+            out += "\\e";
+        else if (c == '-')
+            out += "\\-";
+        else
+            out += c;
+    }
+    if (out.starts_with(".") || out.starts_with("'")) out.insert(0, "\\&");
+    return out;
+}
+
+constexpr const char* kDescription = R"(.SH DESCRIPTION
+Orvenna is a single\-player bullet\-pattern shooter told through a visual novel.
+A shrine\-maiden heroine flies five vertically scrolling stages, each ending with a boss;
+between the stages the story is typed out page by page over still pictures.
+An extras area holds a gallery, a music room, best scores, the credits and a small runner game.
+.PP
+Without options the game opens its window at its logo and title menu.
+)";
+
+constexpr const char* kRest = R"(.SH KEYS
+.TP
+.B Arrow keys
+move (numpad 8, 2, 4 and 6 too)
+.TP
+.B Z
+shoot
+.TP
+.B X
+talisman bomb
+.TP
+.B Left Shift
+slow movement with the hit marker shown
+.TP
+.B Space
+confirm, next page
+.TP
+.B Esc
+cancel, pause
+.TP
+.B Left Ctrl
+skip text
+.TP
+.BR Alt+Enter ", " F11
+switch between window and full screen; kept for the next start
+.TP
+.B F12
+save a screenshot as PNG in the pictures folder
+.PP
+A game pad works as well: stick or d\-pad to move, buttons A to shoot, X to bomb and cancel,
+Y to confirm and the right shoulder to skip.
+.SH FILES
+.TP
+.I $XDG_DATA_HOME/orvenna/
+The settings, the save slot and the unlock records (setting.dat, save.dat, mdata.dat,
+cdata.dat, pdata.dat), made by the first save.
+Without XDG_DATA_HOME, ~/.local/share/orvenna/.
+A game run from its build tree keeps them in the folder
+.I save
+of the working folder instead.
+.TP
+.I ../share/games/orvenna/
+The pictures, music and movie, found beside the game's own folder.
+.SH ENVIRONMENT
+.TP
+.B XDG_DATA_HOME
+where the player's files are kept (see FILES)
+.TP
+.B XDG_PICTURES_DIR
+where F12 saves screenshots, unless ~/.config/user\-dirs.dirs names the folder; else ~/Pictures
+.SH EXIT STATUS
+0 after a normal end; 1 when the game data cannot be found or a file cannot be written;
+2 after a mistake on the command line; 3 when a replay went out of step; 255 when the window
+or the sound cannot be set up.
+)";
+
+}  // namespace
+
+int main() {
+    std::string version = orv::versionText();
+    while (!version.empty() && version.back() == '\n') version.pop_back();
+    std::cout << ".TH ORVENNA 6 \"\" \"" << roff(version) << "\" \"Games\"\n"
+              << ".SH NAME\norvenna \\- a bullet\\-pattern shooter told through a visual novel\n"
+              << ".SH SYNOPSIS\n.B orvenna\n[\\fIoptions\\fR]\n"
+              << kDescription << ".SH OPTIONS\n";
+    for (const orv::OptionHelp& option : orv::optionHelp()) {
+        if (option.value.empty())
+            std::cout << ".TP\n.B " << roff(option.name) << "\n";
+        else
+            std::cout << ".TP\n.BI \"" << roff(option.name) << " \" " << roff(option.value) << "\n";
+        std::cout << roff(option.help) << "\n";
+    }
+    std::cout << kRest;
+    return std::cout ? 0 : 1;
+}
