@@ -196,27 +196,32 @@ void paintPowerUp(Canvas& c, int frame) {
 }
 
 void paintMessageWindow(Canvas& c, int) {
-    // The game lays it at low alpha over the still; the letters run from near the left edge
-    // across five lines, so the ornament keeps to the rim.
+    // The game lays it at low alpha over the still and types five lines into it: the first
+    // character 5 pixels in from the left edge, 33 characters of 22 pixels to a line, the lines
+    // from 40 to about 165 pixels down. The frame keeps off that area: a single fine line along
+    // the left edge, where there is no room for more, and the ornament above and below the text.
     cairo_t* cr = c.cr();
     const double w = c.width(), h = c.height();
-    roundedRectPath(cr, 1, 1, w - 2, h - 2, 16);
+    constexpr double kTextTop = 36, kTextBottom = 170, kTextRight = 762;
+    roundedRectPath(cr, 0.5, 0.5, w - 1, h - 1, 12);
     cairo_pattern_t* body = linearGradient(0, 0, 0, h, {rgb(40, 36, 80), rgb(14, 12, 40)});
     cairo_set_source(cr, body);
     cairo_fill(cr);
     cairo_pattern_destroy(body);
-    roundedRectPath(cr, 3.5, 3.5, w - 7, h - 7, 14);
-    cairo_set_line_width(cr, 3);
+    roundedRectPath(cr, 1.25, 1.25, w - 2.5, h - 2.5, 11);
+    cairo_set_line_width(cr, 1.5);
     setColour(cr, rgb(225, 200, 140));
     cairo_stroke(cr);
-    roundedRectPath(cr, 8.5, 8.5, w - 17, h - 17, 10);
-    cairo_set_line_width(cr, 1);
-    setColour(cr, rgb(160, 140, 100));
-    cairo_stroke(cr);
-    // Small blossoms pinning the corners.
-    for (const Point corner : {Point{14, 14}, Point{float(w - 14), 14}, Point{14, float(h - 14)},
-                               Point{float(w - 14), float(h - 14)}})
-        blossom(cr, corner.x, corner.y, 7, 0.3, kBlossom, rgb(120, 40, 70), 0.8);
+    // Rules above and below the text, each ending in a blossom.
+    for (const double y : {kTextTop - 18, kTextBottom + 16}) {
+        cairo_move_to(cr, 30, y + 0.5);
+        cairo_line_to(cr, kTextRight - 22, y + 0.5);
+        cairo_set_line_width(cr, 1);
+        setColour(cr, rgb(160, 140, 100));
+        cairo_stroke(cr);
+        for (const double x : {20.0, kTextRight - 12})
+            blossom(cr, x, y + 0.5, 7, 0.3, kBlossom, rgb(120, 40, 70), 0.8);
+    }
 }
 
 void paintScorePanel(Canvas& c, int) {
@@ -265,26 +270,27 @@ void paintScorePanel(Canvas& c, int) {
         well(cr, 16, row.wellY, row.wellW, row.wellH);
     }
 
-    // A branch of blossom near the foot of the panel.
+    // The game's name and a branch of blossom under the rows. Everything stays above y 390:
+    // below it lies the in-stage dialogue window, which reaches 234 pixels into the panel. The
+    // panel serves every stage, so it names no place.
+    label(c, "Orvenna", w / 2 + 4, 232,
+          {30, rgb(235, 205, 140), Align::Centre, 2, rgb(30, 5, 10), true});
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     setColour(cr, rgb(55, 30, 28));
     cairo_set_line_width(cr, 7);
-    smoothOpenPath(cr, {{float(w + 4), 400}, {190, 425}, {130, 455}, {70, 500}});
+    smoothOpenPath(cr, {{float(w + 4), 290}, {190, 308}, {130, 330}, {70, 362}});
     cairo_stroke(cr);
     cairo_set_line_width(cr, 3.5);
-    smoothOpenPath(cr, {{170, 433}, {150, 405}, {118, 392}});
-    smoothOpenPath(cr, {{120, 462}, {118, 492}, {98, 520}});
+    smoothOpenPath(cr, {{170, 314}, {150, 294}, {118, 285}});
+    smoothOpenPath(cr, {{120, 336}, {118, 356}, {100, 372}});
     cairo_stroke(cr);
-    const Point flowers[] = {{205, 412}, {176, 424}, {150, 402}, {122, 390}, {143, 448}, {112, 470},
-                             {90, 492},  {118, 500}, {100, 522}, {230, 402}, {166, 445}, {72, 500}};
+    const Point flowers[] = {{205, 300}, {176, 310}, {150, 292}, {122, 284}, {143, 326}, {112, 342},
+                             {90, 358},  {118, 362}, {100, 374}, {230, 292}, {166, 322}, {72, 362}};
     for (size_t i = 0; i < std::size(flowers); ++i) {
         const double r = 6 + (i * 7 % 5);
         blossom(cr, flowers[i].x, flowers[i].y, r, i * 0.9, mix(kBlossom, kWhite, (i % 3) * 0.2f),
                 rgb(150, 60, 90), 0.7);
     }
-    label(c, "Orvenna", w / 2 + 4, 546,
-          {30, rgb(235, 205, 140), Align::Centre, 2, rgb(30, 5, 10), true});
-    label(c, "月守神社", w / 2 + 4, 578, {14, rgb(200, 160, 120), Align::Centre});
 }
 
 void paintHeartIcon(Canvas& c, int) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Noise.h"
@@ -364,25 +365,73 @@ void paintPanel(Canvas& c, Box box, double opacity) {
     cairo_restore(cr);
 }
 
+void paintListBand(Canvas& c, double top, double bottom) {
+    cairo_t* cr = c.cr();
+    const double w = c.width();
+    cairo_save(cr);
+    // Lacquer from edge to edge, solid where it meets the screen's border so that the border
+    // ends at the band instead of running under it.
+    cairo_rectangle(cr, 0, top, w, bottom - top);
+    cairo_clip(cr);
+    cairo_pattern_t* lacquer = linearGradient(0, top, 0, bottom, {rgb(41, 18, 33), rgb(13, 8, 20)});
+    cairo_set_source(cr, lacquer);
+    cairo_pattern_t* cover = cairo_pattern_create_linear(0, 0, w, 0);
+    for (const auto& [at, alpha] : {std::pair{0.0, 1.0},
+                                    {18 / w, 1.0},
+                                    {40 / w, 0.84},
+                                    {1 - 40 / w, 0.84},
+                                    {1 - 18 / w, 1.0},
+                                    {1.0, 1.0}})
+        cairo_pattern_add_color_stop_rgba(cover, at, 0, 0, 0, alpha);
+    cairo_mask(cr, cover);
+    cairo_pattern_destroy(cover);
+    cairo_pattern_destroy(lacquer);
+    cairo_restore(cr);
+    // Gold rules along both edges, joined to the screen's border by its knots.
+    cairo_save(cr);
+    for (const double y : {top, bottom}) {
+        const double inward = y == top ? 4 : -4;
+        cairo_rectangle(cr, 0, y - 0.8, w, 1.6);
+        setColour(cr, kGold, 0.9);
+        cairo_fill(cr);
+        cairo_rectangle(cr, 14, y + inward - 0.4, w - 28, 0.8);
+        setColour(cr, kGold, 0.35);
+        cairo_fill(cr);
+        for (const double x : {9.0, w - 9}) {
+            polygonPath(cr, {{float(x - 6), float(y)},
+                             {float(x), float(y - 6)},
+                             {float(x + 6), float(y)},
+                             {float(x), float(y + 6)}});
+            fillOutlined(cr, kInk, kGold, 1.5);
+        }
+    }
+    cairo_restore(cr);
+}
+
 void paintButton(Canvas& c, Box box, const char* text, int size) {
+    // The game lights the button by laying a pale translucent box over exactly `box`: the plate
+    // there is dark, so that it shows lit when chosen, and the gold edge runs just outside it.
     cairo_t* cr = c.cr();
     cairo_save(cr);
-    roundedRectPath(cr, box.x0 + 0.5, box.y0 + 0.5, box.width() - 1, box.height() - 1, 5);
-    cairo_pattern_t* lacquer =
-        linearGradient(0, box.y0, 0, box.y1, {rgb(150, 32, 42), rgb(95, 16, 28), rgb(60, 8, 20)});
-    cairo_set_source(cr, lacquer);
+    roundedRectPath(cr, box.x0 - 2.5, box.y0 - 2.5, box.width() + 5, box.height() + 5, 5);
+    setColour(cr, rgb(12, 4, 10));
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(lacquer);
     cairo_set_line_width(cr, 1.5);
     setColour(cr, kGold);
     cairo_stroke(cr);
+    cairo_rectangle(cr, box.x0, box.y0, box.width(), box.height());
+    cairo_pattern_t* lacquer =
+        linearGradient(0, box.y0, 0, box.y1, {rgb(62, 22, 38), rgb(34, 10, 24), rgb(20, 6, 16)});
+    cairo_set_source(cr, lacquer);
+    cairo_fill(cr);
+    cairo_pattern_destroy(lacquer);
     // A sheen along the top edge.
-    roundedRectPath(cr, box.x0 + 3, box.y0 + 2.5, box.width() - 6, box.height() * 0.38, 3);
-    setColour(cr, rgb(255, 220, 220), 0.12);
+    cairo_rectangle(cr, box.x0 + 2, box.y0 + 1.5, box.width() - 4, box.height() * 0.36);
+    setColour(cr, rgb(255, 220, 220), 0.08);
     cairo_fill(cr);
     cairo_restore(cr);
     centredLabel(c, text, box.centreX(), box.centreY(),
-                 {size, kPaper, Align::Centre, 1, kLabelRim});
+                 {size, kPaper, Align::Centre, size >= 19 ? 2 : 1, kLabelRim});
 }
 
 void paintHeading(Canvas& c, const char* text, double centreX, double top, int size) {

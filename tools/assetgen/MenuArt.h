@@ -58,7 +58,11 @@ void paintBlossom(Canvas& c, double cx, double cy, double r, double angle, Rgb c
 void paintScreenFrame(Canvas& c);
 // A panel of black lacquer edged in gold.
 void paintPanel(Canvas& c, Box box, double opacity = 0.82);
-// A button drawn in exactly where the game lays its highlight box.
+// A band of lacquer across the whole screen between gold rules at `top` and `bottom`, for a
+// list over which the game lays highlight bars as wide as the screen.
+void paintListBand(Canvas& c, double top, double bottom);
+// A button whose plate lies exactly where the game lays its highlight box, edged in gold
+// just outside it.
 void paintButton(Canvas& c, Box box, const char* text, int size = 20);
 // A screen's title, centred on x, with a gold rule under it.
 void paintHeading(Canvas& c, const char* text, double centreX, double top, int size = 40);

@@ -431,24 +431,23 @@ void paintMusicRoom(Canvas& c, int) {
     paintNight(c, {.seed = 94,
                    .skyTop = rgb(8, 10, 34),
                    .skyBottom = rgb(28, 24, 60),
-                   .moon = {110, 440},
-                   .moonRadius = 52,
+                   .moon = {690, 62},
+                   .moonRadius = 30,
                    .branchLeft = false,
                    .branchRight = false});
-    paintBlossomBranch(c, 97, {810, 250}, kPi - 0.25, 75, 10);
+    paintBlossomBranch(c, 97, {-10, 30}, 0.12, 70, 8);
     paintScreenFrame(c);
-    paintVerticalHeading(c, "音楽鑑賞", 110, 70, 40);
-    // The list: the game writes the titles from y 120, a row every 30 pixels.
-    paintPanel(c, {225, 104, 575, 548}, 0.7);
-    cairo_t* cr = c.cr();
-    cairo_save(cr);
-    for (int row = 0; row < 14; ++row) {
-        const double y = 120 + 30 * row + 10;
-        cairo_arc(cr, 238, y, 2.5, 0, 2 * kPi);
-        setColour(cr, kGold, 0.8);
-        cairo_fill(cr);
+    paintHeading(c, "音楽鑑賞", kW / 2, 26, 34);
+    // The game writes the titles from y 120, a row every 30 pixels, and lays a bar as wide as
+    // the screen over the chosen row. A locked row shows a line of dashes from x 250, just
+    // after the blossom that marks each row.
+    constexpr int kRows = 14;
+    constexpr double kFirstRow = 120, kRowStep = 30, kRowHeight = 20;
+    paintListBand(c, kFirstRow - 14, kFirstRow + kRowStep * (kRows - 1) + kRowHeight + 16);
+    for (int row = 0; row < kRows; ++row) {
+        const double y = kFirstRow + kRowStep * row + kRowHeight / 2;
+        paintBlossom(c, 236, y, 6, -kPi / 2 + row * 0.5, kBlossom);
     }
-    cairo_restore(cr);
     backButton(c);
 }
 
@@ -456,12 +455,24 @@ void paintExtras(Canvas& c, int) {
     paintNight(c, {.seed = 95,
                    .skyTop = rgb(16, 10, 34),
                    .skyBottom = rgb(52, 28, 58),
-                   .moon = {400, 110},
-                   .moonRadius = 44});
+                   .moon = {400, 96},
+                   .moonRadius = 40});
     paintScreenFrame(c);
-    paintHeading(c, "おまけ", kW / 2, 160, 40);
-    // The game writes the four items from y 240 down and lays a bar over the chosen one.
-    paintPanel(c, {270, 228, 530, 362}, 0.8);
+    paintHeading(c, "おまけ", kW / 2, 150, 40);
+    // The game writes the four items from y 240 down, a row every 30 pixels, and lays a bar as
+    // wide as the screen over the chosen one. Each item has a blossom either side of where the
+    // game writes it.
+    paintListBand(c, 226, 364);
+    const struct {
+        double x;
+        const char* text;
+    } items[] = {{340, "イラスト鑑賞"}, {363, "音楽鑑賞"}, {330, "走れ！zazu"}, {380, "得点"}};
+    for (int i = 0; i < 4; ++i) {
+        const double y = 240 + 30 * i + 10;
+        const double width = measureLabel(items[i].text, kMenuSmall).width;
+        paintBlossom(c, items[i].x - 13, y, 6, -kPi / 2, kBlossom);
+        paintBlossom(c, items[i].x + width + 13, y, 6, -kPi / 2 + 0.6, kBlossom);
+    }
     backButton(c);
 }
 

@@ -307,8 +307,7 @@ void SdlPlatform::drawText(int x, int y, const char* cp932Text, Colour colour) {
     const TextRenderer::Rendered* rendered = text_.render(cp932Text, colour);
     if (!rendered) return;
     const SDL_Rect source{0, 0, rendered->width, rendered->height};
-    const SDL_FRect target{float(x), float(y), float(rendered->width), float(rendered->height)};
-    canvas_.copy(rendered->texture.get(), source, target);
+    canvas_.copy(rendered->texture.get(), source, rendered->placedAt(x, y));
 }
 
 SoundHandle SdlPlatform::loadSound(const char* path, int /*buffers*/) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/sdl/SdlPtr.h"
+#include "platform/sdl/WindowLoss.h"
 
 namespace orv {
 
@@ -59,6 +60,8 @@ bool SdlWindow::open(bool offscreen) {
         close();
         return false;
     }
+    // After the renderer: making an OpenGL renderer may replace the system's window.
+    watchForWindowLoss(window_);
     SDL_RenderSetLogicalSize(renderer_, width_, height_);
     // The game reads keys, never typed text: keep an input method from swallowing them.
     SDL_StopTextInput();
@@ -71,7 +74,10 @@ bool SdlWindow::open(bool offscreen) {
 
 void SdlWindow::close() {
     if (renderer_) SDL_DestroyRenderer(renderer_);
-    if (window_) SDL_DestroyWindow(window_);
+    if (window_) {
+        SDL_DestroyWindow(window_);
+        stopWatchingForWindowLoss();
+    }
     renderer_ = nullptr;
     window_ = nullptr;
     vsync_ = false;

@@ -1,5 +1,8 @@
 #include "platform/sdl/TextRenderer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/Cp932.h"
 
 namespace orv {
@@ -48,6 +51,17 @@ void TextRenderer::close() {
     renderer_ = nullptr;
 }
 
+void TextRenderer::followScale() {
+    float scaleX = 1, scaleY = 1;
+    SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+    const float scale = std::min(scaleX, scaleY);
+    if (scale <= 0 || scale == scale_) return;
+    scale_ = scale;
+    cache_.clear();
+    fonts_.clear();
+    current_ = -1;
+}
+
 int TextRenderer::currentFont() {
     if (current_ >= 0) return current_;
     if (!faceResolved_) useFace(kDefaultFace);
@@ -57,7 +71,9 @@ int TextRenderer::currentFont() {
             return current_ = static_cast<int>(i);
         }
     }
-    FontPtr font(TTF_OpenFontIndex(face_.path.c_str(), size_, face_.index));
+    // The size in points at a resolution that makes it the text's size in window pixels.
+    const auto dpi = static_cast<unsigned>(std::lround(kPointsPerInch * scale_));
+    FontPtr font(TTF_OpenFontIndexDPI(face_.path.c_str(), size_, face_.index, dpi, dpi));
     if (!font) return -1;
     // Full hinting snaps the thin horizontal strokes of Mincho faces away at menu sizes ("日"
     // keeps only its top stroke); light hinting keeps every stroke.
@@ -68,6 +84,7 @@ int TextRenderer::currentFont() {
 
 const TextRenderer::Rendered* TextRenderer::render(const char* cp932Text, Colour colour) {
     if (!renderer_ || !cp932Text || !*cp932Text) return nullptr;
+    followScale();
     const int font = currentFont();
     if (font < 0) return nullptr;
 
@@ -84,6 +101,7 @@ const TextRenderer::Rendered* TextRenderer::render(const char* cp932Text, Colour
         rendered.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
         rendered.width = surface->w;
         rendered.height = surface->h;
+        rendered.scale = scale_;
     }
     // A string that cannot be drawn is cached too, so it is not tried again every frame.
     const Rendered& stored = cache_.insert(probe_, std::move(rendered));

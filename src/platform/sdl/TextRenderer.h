@@ -13,11 +13,20 @@ namespace orv {
 
 // Draws the game's code page 932 strings with SDL2_ttf. Rendered strings are kept in a bounded
 // cache, so a frame that shows the same text as the last one renders nothing anew.
+//
+// Text is rendered at the size it has on the window, not at the game's 800 x 600: scaling
+// finished letters down to a smaller window would drop the thin strokes of the Mincho face, and
+// scaling them up would blur them.
 class TextRenderer {
   public:
     struct Rendered {
         TexturePtr texture;
-        int width = 0, height = 0;
+        int width = 0, height = 0;  // of the texture, in the window's pixels
+        float scale = 1;            // window pixels per pixel of the game's screen
+        // Where the text lies on the game's screen when drawn with its top-left corner at (x, y).
+        SDL_FRect placedAt(int x, int y) const {
+            return {float(x), float(y), width / scale, height / scale};
+        }
     };
 
     // Face name as the game gives it (code page 932).
@@ -45,9 +54,12 @@ class TextRenderer {
         int size = 0;
         FontPtr font;
     };
+    static constexpr int kPointsPerInch = 72;
     static constexpr size_t kCacheSize = 256;
 
     void useFace(const std::string& utf8Face);
+    // Follows the renderer's scale; a new scale forgets the fonts and texts made for the old one.
+    void followScale();
     // Index of the open font for the current face and size, opening it if needed; -1 if none.
     int currentFont();
 
@@ -56,6 +68,7 @@ class TextRenderer {
     FontFile face_;
     bool faceResolved_ = false;
     int size_ = 16;
+    float scale_ = 1;
     int current_ = -1;
     std::vector<OpenFont> fonts_;
     LruCache<Key, Rendered, KeyHash> cache_{kCacheSize};
