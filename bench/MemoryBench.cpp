@@ -12,13 +12,6 @@
 #include "shell/Shell.h"
 
 namespace orv::bench {
-namespace {
-
-struct Resident {
-    long total = 0;      // kilobytes
-    long libraries = 0;  // of which the code and data of shared libraries (graphics drivers)
-    long heap = 0;       // of which the heap
-};
 
 Resident resident() {
     Resident kilobytes;
@@ -36,6 +29,8 @@ Resident resident() {
     }
     return kilobytes;
 }
+
+namespace {
 
 // Every picture of the pack at 32 bits a pixel, as the game holds them once loaded.
 long long pictureBytes() {

@@ -102,36 +102,70 @@ const Moment kMoments[] = {
     {"title menu", beforeTitleMenu},
 };
 
+struct Timing {
+    double median = 0, fastest = 0, slowest = 0;
+    int renderCalls = 0;
+};
+
 // Draws each moment's frame through the real renderer off screen, without pacing: the game's
 // logic, every draw and the present, from the same state each time.
-void renderedFrames() {
+std::vector<Timing> timeMoments(const std::vector<std::unique_ptr<GameState>>& before, bool batched,
+                                std::string& driver) {
     InputScript script;  // a script makes the window's back end load everything up front
     std::string error;
     InputScript::parse("0 z\n", script, error);
     SdlOptions options{ORVENNA_BENCH_DATA_DIR, 1, script, "", -1, true};
     options.paced = false;
+    options.batched = batched;
     SdlPlatform platform(options);
     auto state = makeGameState();
-    if (startUp(*state, platform) != 0) {
-        std::printf("the renderer cannot start here\n");
-        return;
-    }
-    std::printf("SDL render driver: %s\n", platform.rendererName().c_str());
-    for (const Moment& moment : kMoments) {
-        const auto before = moment.before();
+    std::vector<Timing> timings;
+    if (startUp(*state, platform) != 0) return timings;
+    driver = platform.rendererName();
+    for (const auto& moment : before) {
         std::vector<double> millis;
+        Timing timing;
         for (int repeat = 0; repeat <= kRepeats; ++repeat) {
-            *state = *before;
+            *state = *moment;
             const double micros = BenchGame::timed([&] { runFrame(*state, platform); });
             // The first also makes the textures the frame needs for the first time.
             if (repeat > 0) millis.push_back(micros / 1000.0);
+            timing.renderCalls = platform.renderCalls();
         }
         std::sort(millis.begin(), millis.end());
-        std::printf("%-40s median %6.2f ms  fastest %6.2f ms  slowest %6.2f ms  (%d draws)\n",
-                    moment.name, millis[millis.size() / 2], millis.front(), millis.back(),
-                    kRepeats);
+        timing.median = millis[millis.size() / 2];
+        timing.fastest = millis.front();
+        timing.slowest = millis.back();
+        timings.push_back(timing);
     }
     platform.shutdown();
+    return timings;
+}
+
+// Each moment drawn one copy call a picture and in batches, side by side.
+void renderedFrames() {
+    std::vector<std::unique_ptr<GameState>> before;
+    for (const Moment& moment : kMoments) before.push_back(moment.before());
+    std::string driver;
+    const std::vector<Timing> perSprite = timeMoments(before, false, driver);
+    const std::vector<Timing> batched = timeMoments(before, true, driver);
+    if (perSprite.size() != before.size() || batched.size() != before.size()) {
+        std::printf("the renderer cannot start here\n");
+        return;
+    }
+    std::printf(
+        "SDL render driver: %s; milliseconds a frame over %d draws (median, fastest, "
+        "slowest) and SDL render calls a frame\n",
+        driver.c_str(), kRepeats);
+    std::printf("%-34s %-36s %-36s %s\n", "", "one copy a picture", "batched", "speed-up");
+    for (size_t i = 0; i < before.size(); ++i) {
+        const Timing& a = perSprite[i];
+        const Timing& b = batched[i];
+        std::printf(
+            "%-34s %6.2f %6.2f %6.2f ms %6d calls  %6.2f %6.2f %6.2f ms %6d calls  %5.1fx\n",
+            kMoments[i].name, a.median, a.fastest, a.slowest, a.renderCalls, b.median, b.fastest,
+            b.slowest, b.renderCalls, a.median / b.median);
+    }
 }
 
 const BenchPart rendered("Rendered frames through SDL off screen, unpaced", renderedFrames);

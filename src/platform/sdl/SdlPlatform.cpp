@@ -65,6 +65,7 @@ int SdlPlatform::initialise() {
     }
     window_.setPaced(options_.paced);
     canvas_.attach(window_.renderer());
+    canvas_.setBatched(options_.batched);
     pictures_.attach(window_.renderer());
     if (!text_.open(window_.renderer())) {
         std::fprintf(stderr, "orvenna: no text (%s)\n", TTF_GetError());
@@ -85,6 +86,7 @@ std::string SdlPlatform::rendererName() const {
 void SdlPlatform::shutdown() {
     worker_.stop();
     if (!initialised_) return;
+    canvas_.flush();
     text_.close();
     pictures_.releaseAll();
     pictures_.attach(nullptr);
@@ -121,10 +123,17 @@ void SdlPlatform::clearScreen() {
 }
 
 void SdlPlatform::present() {
+    canvas_.flush();
     if (!options_.screenshotPath.empty() && iteration_ == options_.screenshotIteration) {
         saveScreenshot();
     }
     window_.present();
+    pictures_.endFrame();
+}
+
+ScreenPixels SdlPlatform::readScreen() {
+    canvas_.flush();
+    return window_.readPixels();
 }
 
 void SdlPlatform::saveScreenshot() const {
@@ -178,22 +187,23 @@ void SdlPlatform::setTransparentColour(int r, int g, int b) {
     keyColour_ = {channel(r), channel(g), channel(b)};
 }
 
-int SdlPlatform::addPictureSheet(const char* path, bool soft) {
+int SdlPlatform::addPictureSheet(const char* path, PictureStore::SheetKind kind) {
     const std::string file = dataFilePath(options_.dataDir, path);
-    const int sheet = pictures_.addSheet(soft, file);
+    const int sheet = pictures_.addSheet(kind, file, keyColour_);
+    const bool soft = kind == PictureStore::SheetKind::Soft;
     load(
         {soft ? LoadJob::Kind::SoftPicture : LoadJob::Kind::KeyedPicture, sheet, file, keyColour_});
     return sheet;
 }
 
 ImageHandle SdlPlatform::loadImage(const char* path) {
-    return pictures_.addWhole(addPictureSheet(path, false));
+    return pictures_.addWhole(addPictureSheet(path, PictureStore::SheetKind::Whole));
 }
 
 void SdlPlatform::loadDividedImage(const char* path, int count, int across, int down, int width,
                                    int height, ImageHandle* frames) {
     if (!frames || count <= 0) return;
-    const int sheet = addPictureSheet(path, false);
+    const int sheet = addPictureSheet(path, PictureStore::SheetKind::Divided);
     for (int i = 0; i < count; ++i) {
         // Frames beyond the layout have no pixels and draw nothing.
         const bool inLayout = across > 0 && down > 0 && i < across * down;
@@ -205,11 +215,12 @@ void SdlPlatform::loadDividedImage(const char* path, int count, int across, int 
 }
 
 void SdlPlatform::releaseImages() {
+    canvas_.flush();
     pictures_.releaseAll();
 }
 
 ImageHandle SdlPlatform::loadSoftImage(const char* path) {
-    return pictures_.addWhole(addPictureSheet(path, true));
+    return pictures_.addWhole(addPictureSheet(path, PictureStore::SheetKind::Soft));
 }
 
 Colour SdlPlatform::softImagePixel(ImageHandle image, int x, int y) {
@@ -264,6 +275,8 @@ void SdlPlatform::setFontFace(const char* cp932Name) {
 }
 
 void SdlPlatform::drawText(int x, int y, const char* cp932Text, Colour colour) {
+    // Rendering may let an older text's texture go, which the pictures drawn so far may use.
+    canvas_.flush();
     const TextRenderer::Rendered* rendered = text_.render(cp932Text, colour);
     if (!rendered) return;
     const SDL_Rect source{0, 0, rendered->width, rendered->height};
@@ -321,6 +334,7 @@ void SdlPlatform::playMovie(const char* path) {
         lastMovie_ = {MovieEnd::Closed, 0};
         return;
     }
+    canvas_.flush();
     // A scripted run takes its keys from the script alone, so the movie plays through.
     lastMovie_ = playMovieFile(window_.renderer(), dataFilePath(options_.dataDir, path),
                                options_.script.empty(),

@@ -26,6 +26,7 @@ struct SdlOptions {
     int screenshotIteration = -1;
     bool offscreen = false;  // no display needed: offscreen video, dummy audio
     bool paced = true;       // false: frames as fast as they can be drawn (the bench)
+    bool batched = true;     // false: one copy call a picture, for the bench to compare with
 };
 
 // The real machine: a window through SDL2, pictures on the GPU, text with SDL2_ttf, sound with
@@ -42,7 +43,12 @@ class SdlPlatform : public Platform {
     // Loop iterations started so far minus 1.
     int iteration() const { return iteration_; }
     // The frame drawn so far, read back from the renderer.
-    ScreenPixels readScreen() const { return window_.readPixels(); }
+    ScreenPixels readScreen();
+    // Draw calls the renderer was given since the frame began.
+    int renderCalls() const { return canvas_.renderCalls(); }
+    // The slowest frame at making the textures of pictures, and what the pictures hold now.
+    PictureStore::Uploads pictureUploads() const { return pictures_.uploads(); }
+    long long textCacheBytes() const { return text_.cachedBytes(); }
     bool soundPlaying(SoundHandle sound) const { return sounds_.playing(sound); }
     // How the last movie played ended.
     MovieOutcome lastMovie() const { return lastMovie_; }
@@ -98,7 +104,7 @@ class SdlPlatform : public Platform {
     void load(LoadJob job);
     void finish(LoadResult result);
     void finishDecoded();
-    int addPictureSheet(const char* path, bool soft);
+    int addPictureSheet(const char* path, PictureStore::SheetKind kind);
     void saveScreenshot() const;
 
     SdlOptions options_;
