@@ -10,6 +10,7 @@
 #include "platform/BmpHeader.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "shell/Shell.h"
+#include "support/HeavyFrames.h"
 
 namespace orv::bench {
 
@@ -94,11 +95,7 @@ int printResidentAfterLoading(const std::string& backEnd) {
     if (backEnd == "headless") {
         platform = std::make_unique<HeadlessPlatform>(benchOptions());
     } else {
-        InputScript script;  // a script makes the window's back end load everything up front
-        std::string error;
-        InputScript::parse("0 z\n", script, error);
-        platform = std::make_unique<SdlPlatform>(
-            SdlOptions{ORVENNA_BENCH_DATA_DIR, 1, script, "", -1, true, false});
+        platform = std::make_unique<SdlPlatform>(test::offscreenDrawing(ORVENNA_BENCH_DATA_DIR));
     }
     if (startUp(*state, *platform) != 0) return 1;
     runFrame(*state, *platform);

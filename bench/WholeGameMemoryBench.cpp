@@ -19,6 +19,7 @@
 #include "shell/Replay.h"
 #include "shell/Shell.h"
 #include "support/GameBot.h"
+#include "support/HeavyFrames.h"
 #include "support/TempFolder.h"
 
 namespace orv::bench {
@@ -107,11 +108,8 @@ int replayWholeGameInWindow(const std::string& scriptFile, int frames,
         return 1;
     }
     setSaveFolder(saveFolder);
-    SdlOptions options;
-    options.dataDir = ORVENNA_BENCH_DATA_DIR;
+    SdlOptions options = test::offscreenDrawing(ORVENNA_BENCH_DATA_DIR);
     options.script = script;
-    options.offscreen = true;
-    options.paced = false;
     SdlPlatform platform(options);
     auto state = makeGameState();
     GameState& g = *state;

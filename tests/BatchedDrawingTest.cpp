@@ -4,148 +4,30 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "boss/BossBattle.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "shell/SceneSwitch.h"
 #include "shell/Shell.h"
-#include "shell/StartingPoint.h"
-#include "story/ScenarioText.h"
 #include "support/GameFixture.h"
+#include "support/HeavyFrames.h"
 
 namespace orv::test {
 namespace {
 
-constexpr int kPixelGridTimer = 2000;
-constexpr int kLastFieldFrame = 6400;
 // No channel of a pixel may differ by more than this...
 constexpr int kChannelTolerance = 2;
 // ...in more than this share of the screen.
 constexpr double kPixelShareTolerance = 0.001;
 
-// The game on the headless back end, played by a heroine who sweeps left and right while firing
-// and cannot be hit.
-struct HeadlessGame {
-    HeadlessGame() {
-        startUp(g, platform);
-        g.heroineHitsOff = 1;
-    }
-    void play() {
-        const Key direction = (frames++ / 90) % 2 == 0 ? KEY_LEFT : KEY_RIGHT;
-        platform.setHeldKeys(keyBit(KEY_Z) | keyBit(direction));
-        runFrame(g, platform);
-    }
-    void enterBoss(int bossIndex) {
-        g.scene = SCENE_STAGE;
-        g.chapter = 3 * bossIndex + 2;
-        enterBossBattle(g, bossIndex);
-        g.playMode = PLAY_BOSS;
-    }
-    void enterStageField(int stage) {
-        g.scene = SCENE_STAGE;
-        g.chapter = 3 * (stage - 1) + 1;
-        g.playMode = PLAY_FIELD;
-        g.frameCounter = 1;
-    }
-
-    HeadlessPlatform platform{testOptions()};
-    std::unique_ptr<GameState> state = makeGameState();
-    GameState& g = *state;
-    int frames = 0;
-};
-
-int liveEnemyBullets(const GameState& g) {
-    int count = 0;
-    for (const BulletPool& pool : g.enemyBullets) {
-        for (int k = 0; k < pool.liveEnd; ++k) count += pool.slots[k].active != 0;
-    }
-    return count;
-}
-
-// Plays stage 5's field up to `stopBefore`; returns the frame with the most enemy bullets.
-int playStageFive(HeadlessGame& game, int stopBefore) {
-    game.enterStageField(5);
-    int busiest = 0, most = -1;
-    while (game.g.playMode == PLAY_FIELD && game.g.frameCounter < stopBefore) {
-        const int frame = game.g.frameCounter;
-        game.play();
-        if (const int live = liveEnemyBullets(game.g); live > most) {
-            most = live;
-            busiest = frame;
-        }
-    }
-    return busiest;
-}
-
-void beforePictureVolley(HeadlessGame& game) {
-    game.enterBoss(4);
-    while (game.g.bossTimer < kPixelGridTimer - 1) game.play();
-}
-
-void beforeBusiestStageFiveFrame(HeadlessGame& game) {
-    HeadlessGame search;
-    playStageFive(game, playStageFive(search, kLastFieldFrame));
-}
-
-void beforeRotatedBossBullets(HeadlessGame& game) {
-    game.enterBoss(1);
-    for (int frame = 0; frame < 900; ++frame) game.play();
-}
-
-void beforeStoryPageOverFadingStill(HeadlessGame& game) {
-    GameState& g = game.g;
-    startAtStory(g, game.platform, 0);
-    int longest = 0;
-    for (int row = 0; row < kStoryRows; ++row) {
-        if (std::strlen(kStoryText[0][row]) > std::strlen(kStoryText[0][longest])) longest = row;
-    }
-    g.storyRow = longest;
-    g.settings.textWaitMs = 0;
-    while (g.pageComplete == 0) game.play();
-    g.stillStep = 1;
-    g.stillAlpha = 126;
-}
-
-void beforeScorePanel(HeadlessGame& game) {
-    game.enterStageField(1);
-    game.play();
-    game.g.score = 9876543;
-    game.g.hearts = 5;
-    game.g.talismans = 4;
-}
-
-struct HeavyFrame {
-    const char* name;
-    void (*reach)(HeadlessGame&);
-};
-
-const HeavyFrame kHeavyFrames[] = {
-    {"FifthBossPictureVolley", beforePictureVolley},
-    {"BusiestStageFiveFrame", beforeBusiestStageFiveFrame},
-    {"SecondBossRotatedBullets", beforeRotatedBossBullets},
-    {"StoryPageOverFadingStill", beforeStoryPageOverFadingStill},
-    {"ScorePanel", beforeScorePanel},
-};
 constexpr int kFrameCount = static_cast<int>(std::size(kHeavyFrames));
 
 // Each heavy frame drawn from the same state by the window's back end, one way or the other.
 std::vector<ScreenPixels> drawHeavyFrames(const std::vector<std::unique_ptr<GameState>>& before,
                                           bool batched) {
-    InputScript script;  // a script makes the window's back end load everything up front
-    std::string error;
-    InputScript::parse("0 z\n", script, error);
-    SdlOptions options;
-    options.dataDir = ORVENNA_TEST_DATA_DIR;
-    options.script = script;
-    options.offscreen = true;
-    options.paced = false;
-    options.batched = batched;
-    SdlPlatform platform(options);
+    SdlPlatform platform(offscreenDrawing(ORVENNA_TEST_DATA_DIR, batched));
     auto state = makeGameState();
     std::vector<ScreenPixels> screens;
     if (startUp(*state, platform) != 0) return screens;
@@ -166,11 +48,8 @@ class BatchedDrawing : public ::testing::TestWithParam<int> {
     static void SetUpTestSuite() {
         TempSaveFolder saves;
         std::vector<std::unique_ptr<GameState>> before;
-        for (const HeavyFrame& frame : kHeavyFrames) {
-            HeadlessGame game;
-            frame.reach(game);
-            before.push_back(std::move(game.state));
-        }
+        for (const HeavyFrame& frame : kHeavyFrames)
+            before.push_back(frame.before(ORVENNA_TEST_DATA_DIR));
         perSprite_ = drawHeavyFrames(before, false);
         batched_ = drawHeavyFrames(before, true);
     }

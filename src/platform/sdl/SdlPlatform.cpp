@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlPlatform.h"
 
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -158,10 +159,18 @@ void SdlPlatform::setAsyncLoading(bool enabled) {
 
 int SdlPlatform::pendingLoads() {
     finishDecoded();
-    return worker_.pending();
+    const int pending = worker_.pending();
+    if (pending == 0 && loadsToSettle_) {
+        // Decoding left its buffers free inside the heap; give them back to the system rather
+        // than hold them for the whole run.
+        loadsToSettle_ = false;
+        malloc_trim(0);
+    }
+    return pending;
 }
 
 void SdlPlatform::load(LoadJob job) {
+    loadsToSettle_ = true;
     // A scripted run loads before its first frame, as the headless back end does, so that a
     // script or a recording means the same frames on both.
     if (async_ && initialised_ && options_.script.empty()) {
@@ -319,7 +328,7 @@ void SdlPlatform::rumble(int strength, int durationMs) {
 }
 
 void SdlPlatform::waitMs(int ms) {
-    const Uint64 end = SDL_GetTicks64() + static_cast<Uint64>(std::max(ms, 0));
+    const Uint64 end = SDL_GetTicks64() + static_cast<Uint64>(options_.paced ? std::max(ms, 0) : 0);
     while (true) {
         processEvents();
         const Uint64 now = SDL_GetTicks64();

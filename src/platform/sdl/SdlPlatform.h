@@ -25,8 +25,8 @@ struct SdlOptions {
     std::string screenshotPath;
     int screenshotIteration = -1;
     bool offscreen = false;  // no display needed: offscreen video, dummy audio
-    bool paced = true;       // false: frames as fast as they can be drawn (the bench)
-    bool batched = true;     // false: one copy call a picture, for the bench to compare with
+    bool paced = true;  // false: frames as fast as they can be drawn, waits end at once (the bench)
+    bool batched = true;  // false: one copy call a picture, for the bench to compare with
 };
 
 // The real machine: a window through SDL2, pictures on the GPU, text with SDL2_ttf, sound with
@@ -119,6 +119,7 @@ class SdlPlatform : public Platform {
     LoadWorker worker_;
     Colour keyColour_;  // black until the game sets one
     bool async_ = false;
+    bool loadsToSettle_ = false;  // loads were made since the last look at pendingLoads()
     bool initialised_ = false;
     bool closed_ = false;
     KeySet held_ = 0;
