@@ -12,6 +12,7 @@ constexpr int kLargePixels = 800 * 600 / 2;
 // A large picture's texture outlives its last draw by two seconds, so a scene that comes back
 // soon after (a menu closed and opened again) finds it still there.
 constexpr int kKeepFrames = 120;
+constexpr size_t kSpareTextures = 2;
 
 double millisecondsSince(Uint64 start) {
     return static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 /
@@ -78,6 +79,7 @@ void PictureStore::complete(int index, DecodedPicture decoded) {
 
 void PictureStore::releaseAll() {
     for (auto& sheet : sheets_) sheet.reset();
+    spare_.clear();
 }
 
 PictureStore::Picture* PictureStore::readyPicture(ImageHandle image, const Entry** entry) const {
@@ -130,7 +132,23 @@ TexturePtr PictureStore::textureFromFile(const Picture& picture, bool opaque) {
         decoded.surface->h != picture.height) {
         return nullptr;
     }
+    const SDL_Surface* pixels = decoded.surface.get();
+    for (auto spare = spare_.begin(); spare != spare_.end(); ++spare) {
+        int width = 0, height = 0;
+        SDL_QueryTexture(spare->get(), nullptr, nullptr, &width, &height);
+        if (width == pixels->w && height == pixels->h &&
+            SDL_UpdateTexture(spare->get(), nullptr, pixels->pixels, pixels->pitch) == 0) {
+            TexturePtr reused = std::move(*spare);
+            spare_.erase(spare);
+            return reused;
+        }
+    }
     return TexturePtr(SDL_CreateTextureFromSurface(renderer_, decoded.surface.get()));
+}
+
+void PictureStore::letGo(TexturePtr& texture) {
+    if (texture && spare_.size() < kSpareTextures) spare_.push_back(std::move(texture));
+    texture.reset();
 }
 
 void PictureStore::endFrame() {
@@ -143,8 +161,8 @@ void PictureStore::endFrame() {
     ++frame_;
     for (const auto& picture : sheets_) {
         if (picture && picture->large && frame_ - picture->lastDrawn > kKeepFrames) {
-            picture->keyed.reset();
-            picture->opaque.reset();
+            letGo(picture->keyed);
+            letGo(picture->opaque);
         }
     }
 }
@@ -156,6 +174,11 @@ PictureStore::Uploads PictureStore::uploads() const {
         if (!picture || !counted.insert(picture.get()).second) continue;
         const long long bytes = 4LL * picture->width * picture->height;
         uploads.textureBytes += bytes * ((picture->keyed ? 1 : 0) + (picture->opaque ? 1 : 0));
+    }
+    for (const TexturePtr& spare : spare_) {
+        int width = 0, height = 0;
+        SDL_QueryTexture(spare.get(), nullptr, nullptr, &width, &height);
+        uploads.textureBytes += 4LL * width * height;
     }
     return uploads;
 }

@@ -86,10 +86,14 @@ class PictureStore {
     Picture* readyPicture(ImageHandle image, const Entry** entry) const;
     SDL_Texture* texture(Picture& picture, bool transparent);
     TexturePtr textureFromFile(const Picture& picture, bool opaque);
+    void letGo(TexturePtr& texture);
 
     SDL_Renderer* renderer_ = nullptr;
     std::vector<std::shared_ptr<Picture>> sheets_;  // null once released
     std::vector<Entry> entries_;  // handle n is entry n - 1, so a zero handle names nothing
+    // Textures of large pictures let go, kept to be filled with the next: the GL driver does
+    // not give back all the memory of a texture made and destroyed.
+    std::vector<TexturePtr> spare_;
     int frame_ = 0;
     double frameUploadMs_ = 0.0;
     int frameUploads_ = 0;
