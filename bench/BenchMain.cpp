@@ -1,5 +1,6 @@
 // orvenna_bench [WORD]: runs every part of the bench, or only those whose name holds WORD.
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,9 @@
 int main(int argc, char** argv) {
     if (argc == 3 && std::string_view(argv[1]) == "--resident") {
         return orv::bench::printResidentAfterLoading(argv[2]);
+    }
+    if (argc == 5 && std::string_view(argv[1]) == "--whole-game") {
+        return orv::bench::replayWholeGameInWindow(argv[2], std::atoi(argv[3]), argv[4]);
     }
     const std::string only = argc > 1 ? argv[1] : "";
     std::setvbuf(stdout, nullptr, _IOLBF, 0);

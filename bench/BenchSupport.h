@@ -85,4 +85,17 @@ const std::map<std::string, void (*)()>& benchParts();
 // kilobytes once everything has loaded; the bench runs this in a fresh process of its own.
 int printResidentAfterLoading(const std::string& backEnd);
 
+// Resident memory of this process, in kilobytes.
+struct Resident {
+    long total = 0;
+    long libraries = 0;  // of which the code and data of shared libraries (graphics drivers)
+    long heap = 0;       // of which the heap
+};
+Resident resident();
+
+// Replays the recording `scriptFile` of `frames` frames in the window off screen, unpaced, from
+// the save folder `saveFolder`, and prints what the memory held along the way.
+int replayWholeGameInWindow(const std::string& scriptFile, int frames,
+                            const std::string& saveFolder);
+
 }  // namespace orv::bench

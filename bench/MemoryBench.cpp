@@ -10,15 +10,9 @@
 #include "platform/BmpHeader.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "shell/Shell.h"
+#include "support/HeavyFrames.h"
 
 namespace orv::bench {
-namespace {
-
-struct Resident {
-    long total = 0;      // kilobytes
-    long libraries = 0;  // of which the code and data of shared libraries (graphics drivers)
-    long heap = 0;       // of which the heap
-};
 
 Resident resident() {
     Resident kilobytes;
@@ -36,6 +30,8 @@ Resident resident() {
     }
     return kilobytes;
 }
+
+namespace {
 
 // Every picture of the pack at 32 bits a pixel, as the game holds them once loaded.
 long long pictureBytes() {
@@ -99,11 +95,7 @@ int printResidentAfterLoading(const std::string& backEnd) {
     if (backEnd == "headless") {
         platform = std::make_unique<HeadlessPlatform>(benchOptions());
     } else {
-        InputScript script;  // a script makes the window's back end load everything up front
-        std::string error;
-        InputScript::parse("0 z\n", script, error);
-        platform = std::make_unique<SdlPlatform>(
-            SdlOptions{ORVENNA_BENCH_DATA_DIR, 1, script, "", -1, true, false});
+        platform = std::make_unique<SdlPlatform>(test::offscreenDrawing(ORVENNA_BENCH_DATA_DIR));
     }
     if (startUp(*state, *platform) != 0) return 1;
     runFrame(*state, *platform);

@@ -16,8 +16,10 @@ int Canvas::opacity() const {
 
 void Canvas::clear() {
     if (!renderer_) return;
+    flush();
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
+    renderCalls_ = 0;
 }
 
 void Canvas::copy(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& target,
@@ -26,14 +28,25 @@ void Canvas::copy(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect&
     if (!renderer_ || alpha == 0) return;
     // Pictures always blend by their own alpha so that key-colour pixels (alpha 0) stay out
     // even in the unblended mode; all their other pixels are opaque.
-    SDL_SetTextureBlendMode(texture, mode_ == BLEND_ADD ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    const SDL_BlendMode blend = mode_ == BLEND_ADD ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    if (batched_) {
+        if (!batch_.continues(texture, blend)) {
+            flush();
+            batch_.begin(texture, blend);
+        }
+        batch_.add(source, target, degrees, flip, static_cast<Uint8>(alpha));
+        return;
+    }
+    SDL_SetTextureBlendMode(texture, blend);
     SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(alpha));
     SDL_RenderCopyExF(renderer_, texture, &source, &target, degrees, nullptr, flip);
+    ++renderCalls_;
 }
 
 void Canvas::box(int x1, int y1, int x2, int y2, Colour colour, bool filled) {
     const int alpha = opacity();
     if (!renderer_ || alpha == 0 || x2 <= x1 || y2 <= y1) return;
+    flush();
     const SDL_BlendMode blend = mode_ == BLEND_ADD     ? SDL_BLENDMODE_ADD
                                 : mode_ == BLEND_ALPHA ? SDL_BLENDMODE_BLEND
                                                        : SDL_BLENDMODE_NONE;
@@ -45,6 +58,11 @@ void Canvas::box(int x1, int y1, int x2, int y2, Colour colour, bool filled) {
     } else {
         SDL_RenderDrawRect(renderer_, &area);
     }
+    ++renderCalls_;
+}
+
+void Canvas::flush() {
+    if (renderer_ && batch_.flush(renderer_)) ++renderCalls_;
 }
 
 }  // namespace orv

@@ -40,6 +40,10 @@ class LruCache {
         items_.clear();
     }
     std::size_t size() const { return items_.size(); }
+    template <typename Visit>
+    void forEachValue(Visit visit) const {
+        for (const Item& item : items_) visit(item.second);
+    }
 
   private:
     using Item = std::pair<Key, Value>;

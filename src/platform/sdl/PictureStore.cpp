@@ -1,12 +1,35 @@
 #include "platform/sdl/PictureStore.h"
 
+#include <algorithm>
+#include <set>
+
 namespace orv {
 
-int PictureStore::addSheet(bool soft, std::string file) {
-    auto sheet = std::make_unique<Sheet>();
-    sheet->soft = soft;
-    sheet->file = std::move(file);
-    sheets_.push_back(std::move(sheet));
+namespace {
+
+double millisecondsSince(Uint64 start) {
+    return static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+}  // namespace
+
+int PictureStore::addSheet(SheetKind kind, std::string file, Colour key) {
+    const bool soft = kind == SheetKind::Soft;
+    std::shared_ptr<Picture> picture;
+    for (const auto& sheet : sheets_) {
+        if (sheet && sheet->file == file && sheet->soft == soft && (soft || sheet->key == key)) {
+            picture = sheet;
+            break;
+        }
+    }
+    if (!picture) {
+        picture = std::make_shared<Picture>();
+        picture->file = std::move(file);
+        picture->key = key;
+        picture->soft = soft;
+    }
+    sheets_.push_back(std::move(picture));
     return static_cast<int>(sheets_.size()) - 1;
 }
 
@@ -23,72 +46,107 @@ ImageHandle PictureStore::addEntry(Entry entry) {
     return static_cast<ImageHandle>(entries_.size());
 }
 
-void PictureStore::complete(int index, DecodedPicture picture) {
+void PictureStore::complete(int index, DecodedPicture decoded) {
     if (index < 0 || index >= static_cast<int>(sheets_.size()) || !sheets_[index]) return;
-    Sheet& sheet = *sheets_[index];
-    if (!picture.surface) return;  // failed: stays not ready and draws nothing
-    sheet.width = picture.surface->w;
-    sheet.height = picture.surface->h;
-    sheet.hasKeyPixels = picture.hasKeyPixels;
-    if (sheet.soft) {
-        sheet.pixels = std::move(picture.surface);
-        sheet.ready = true;
+    Picture& picture = *sheets_[index];
+    // Failed: stays not ready and draws nothing. A picture shared with an earlier load keeps
+    // what that load gave it.
+    if (!decoded.surface || picture.ready) return;
+    picture.width = decoded.surface->w;
+    picture.height = decoded.surface->h;
+    picture.hasKeyPixels = decoded.hasKeyPixels;
+    if (picture.soft) {
+        picture.pixels = std::move(decoded.surface);
+        picture.ready = true;
         return;
     }
     if (!renderer_) return;
-    sheet.keyed.reset(SDL_CreateTextureFromSurface(renderer_, picture.surface.get()));
-    if (!sheet.keyed) return;
-    sheet.ready = true;
+    picture.keyed.reset(SDL_CreateTextureFromSurface(renderer_, decoded.surface.get()));
+    if (!picture.keyed) return;
+    picture.ready = true;
 }
 
 void PictureStore::releaseAll() {
     for (auto& sheet : sheets_) sheet.reset();
 }
 
-PictureStore::Sheet* PictureStore::readySheet(ImageHandle image, const Entry** entry) const {
+PictureStore::Picture* PictureStore::readyPicture(ImageHandle image, const Entry** entry) const {
     if (image < 1 || image > static_cast<ImageHandle>(entries_.size())) return nullptr;
     *entry = &entries_[image - 1];
-    Sheet* sheet = sheets_[(*entry)->sheet].get();
-    return sheet && sheet->ready ? sheet : nullptr;
+    Picture* picture = sheets_[(*entry)->sheet].get();
+    return picture && picture->ready ? picture : nullptr;
 }
 
 std::optional<PictureStore::Source> PictureStore::source(ImageHandle image, bool transparent) {
     const Entry* entry = nullptr;
-    Sheet* found = readySheet(image, &entry);
+    Picture* found = readyPicture(image, &entry);
     if (!found || found->soft) return std::nullopt;
-    Sheet& sheet = *found;
+    Picture& picture = *found;
 
-    SDL_Rect rect = entry->whole ? SDL_Rect{0, 0, sheet.width, sheet.height} : entry->rect;
+    SDL_Rect rect = entry->whole ? SDL_Rect{0, 0, picture.width, picture.height} : entry->rect;
     // A sheet smaller than its frame layout has no pixels for the frames beyond its edge.
-    if (rect.x < 0 || rect.y < 0 || rect.w <= 0 || rect.h <= 0 || rect.x + rect.w > sheet.width ||
-        rect.y + rect.h > sheet.height) {
+    if (rect.x < 0 || rect.y < 0 || rect.w <= 0 || rect.h <= 0 || rect.x + rect.w > picture.width ||
+        rect.y + rect.h > picture.height) {
         return std::nullopt;
     }
-    SDL_Texture* texture = transparent ? sheet.keyed.get() : opaqueTexture(sheet);
-    if (!texture) return std::nullopt;
-    return Source{texture, rect};
+    SDL_Texture* drawn = texture(picture, transparent);
+    if (!drawn) return std::nullopt;
+    return Source{drawn, rect};
 }
 
-// Few sheets with key pixels are ever drawn without transparency, so their opaque variant is
-// made on first use, from the file again: keeping every keyed sheet's pixels in main memory
+// Few pictures with key pixels are ever drawn without transparency, so their opaque variant is
+// made on first use, from the file again: keeping every keyed picture's pixels in main memory
 // for it would double the memory the pictures take.
-SDL_Texture* PictureStore::opaqueTexture(Sheet& sheet) {
-    if (!sheet.hasKeyPixels) return sheet.keyed.get();
-    if (!sheet.opaque && !sheet.file.empty()) {
-        const DecodedPicture opaque = decodeSoftPicture(sheet.file);
-        if (opaque.surface) {
-            sheet.opaque.reset(SDL_CreateTextureFromSurface(renderer_, opaque.surface.get()));
-        }
-        sheet.file.clear();  // one try: a file gone since start-up is not read every frame
+SDL_Texture* PictureStore::texture(Picture& picture, bool transparent) {
+    const bool opaque = !transparent && picture.hasKeyPixels;
+    TexturePtr& slot = opaque ? picture.opaque : picture.keyed;
+    // One try: a file gone since start-up is not read every frame.
+    if (!slot && !picture.unreadable) {
+        const Uint64 start = SDL_GetPerformanceCounter();
+        slot = textureFromFile(picture, opaque);
+        picture.unreadable = !slot;
+        frameUploadMs_ += millisecondsSince(start);
+        ++frameUploads_;
     }
-    return sheet.opaque.get();
+    return slot.get();
+}
+
+TexturePtr PictureStore::textureFromFile(const Picture& picture, bool opaque) {
+    const DecodedPicture decoded =
+        opaque ? decodeSoftPicture(picture.file) : decodeKeyedPicture(picture.file, picture.key);
+    // A file changed since it was loaded does not fit the frames cut from it.
+    if (!decoded.surface || decoded.surface->w != picture.width ||
+        decoded.surface->h != picture.height) {
+        return nullptr;
+    }
+    return TexturePtr(SDL_CreateTextureFromSurface(renderer_, decoded.surface.get()));
+}
+
+void PictureStore::endFrame() {
+    if (frameUploadMs_ > slowestFrameMs_) {
+        slowestFrameMs_ = frameUploadMs_;
+        slowestFramePictures_ = frameUploads_;
+    }
+    frameUploadMs_ = 0.0;
+    frameUploads_ = 0;
+}
+
+PictureStore::Uploads PictureStore::uploads() const {
+    Uploads uploads{slowestFrameMs_, slowestFramePictures_, 0};
+    std::set<const Picture*> counted;
+    for (const auto& picture : sheets_) {
+        if (!picture || !counted.insert(picture.get()).second) continue;
+        const long long bytes = 4LL * picture->width * picture->height;
+        uploads.textureBytes += bytes * ((picture->keyed ? 1 : 0) + (picture->opaque ? 1 : 0));
+    }
+    return uploads;
 }
 
 Colour PictureStore::softPixel(ImageHandle image, int x, int y) const {
     const Entry* entry = nullptr;
-    const Sheet* sheet = readySheet(image, &entry);
-    if (!sheet || !sheet->soft) return {};
-    return surfacePixel(sheet->pixels.get(), x, y);
+    const Picture* picture = readyPicture(image, &entry);
+    if (!picture || !picture->soft) return {};
+    return surfacePixel(picture->pixels.get(), x, y);
 }
 
 }  // namespace orv

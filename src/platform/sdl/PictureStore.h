@@ -10,20 +10,35 @@
 
 namespace orv {
 
-// Every picture the game has loaded. Each load request makes one sheet (one texture); handles
-// name a whole sheet or one frame of it. Sheets wait for their pixels until complete() runs on
-// the main thread, which uploads them.
+// Every picture the game has loaded. Each load request makes one sheet; handles name a whole
+// sheet or one frame of it. Sheets of the same file under the same key colour share one
+// picture, and so one texture. Sheets wait for their pixels until complete() runs on the main
+// thread.
+//
+// Every picture becomes a texture as it loads and stays one for the whole run: making a large
+// texture when a scene first shows it stalled that frame through Mesa's software driver, whose
+// memory also grows with every texture made and destroyed.
 class PictureStore {
   public:
     struct Source {
         SDL_Texture* texture = nullptr;
         SDL_Rect rect{};
     };
+    enum class SheetKind {
+        Whole,    // drawn whole
+        Divided,  // cut into frames
+        Soft,     // kept in main memory for pixel reads, never drawn
+    };
+    // The frame that spent the longest making textures, and what the textures held now take.
+    struct Uploads {
+        double slowestFrameMs = 0.0;
+        int slowestFramePictures = 0;
+        long long textureBytes = 0;
+    };
 
     void attach(SDL_Renderer* renderer) { renderer_ = renderer; }
-    // A sheet awaiting the pixels of `file`. Soft sheets stay in main memory for pixel reads and
-    // are never drawn; the others live only on the GPU once uploaded.
-    int addSheet(bool soft, std::string file);
+    // A sheet awaiting the pixels of `file`, decoded under the key colour `key`.
+    int addSheet(SheetKind kind, std::string file, Colour key);
     ImageHandle addWhole(int sheet);
     ImageHandle addFrame(int sheet, SDL_Rect rect);
     // Gives a sheet its pixels; a null surface marks a failed load. Sheets released meanwhile
@@ -34,20 +49,27 @@ class PictureStore {
     void releaseAll();
 
     // The texture and rectangle a handle draws with; nothing for a bad, pending, failed or
-    // released handle. Without transparency a keyed sheet shows its key colour.
+    // released handle. Without transparency a keyed sheet shows its key colour. May make the
+    // texture; never destroys one.
     std::optional<Source> source(ImageHandle image, bool transparent);
     Colour softPixel(ImageHandle image, int x, int y) const;
 
+    // Called once the frame has been drawn: notes the time the frame spent making textures.
+    void endFrame();
+    Uploads uploads() const;
+
   private:
-    struct Sheet {
+    struct Picture {
+        std::string file;
+        Colour key;
         bool soft = false;
         bool ready = false;
+        bool unreadable = false;  // a texture could not be made from the file again
         int width = 0, height = 0;
         bool hasKeyPixels = false;
-        std::string file;
-        SurfacePtr pixels;  // soft sheets only
-        TexturePtr keyed;
-        TexturePtr opaque;
+        SurfacePtr pixels;  // soft pictures only
+        TexturePtr keyed;   // key colour left out
+        TexturePtr opaque;  // key colour shown; only made for pictures that have key pixels
     };
     struct Entry {
         int sheet = 0;
@@ -56,12 +78,17 @@ class PictureStore {
     };
 
     ImageHandle addEntry(Entry entry);
-    Sheet* readySheet(ImageHandle image, const Entry** entry) const;
-    SDL_Texture* opaqueTexture(Sheet& sheet);
+    Picture* readyPicture(ImageHandle image, const Entry** entry) const;
+    SDL_Texture* texture(Picture& picture, bool transparent);
+    TexturePtr textureFromFile(const Picture& picture, bool opaque);
 
     SDL_Renderer* renderer_ = nullptr;
-    std::vector<std::unique_ptr<Sheet>> sheets_;  // null once released
+    std::vector<std::shared_ptr<Picture>> sheets_;  // null once released
     std::vector<Entry> entries_;  // handle n is entry n - 1, so a zero handle names nothing
+    double frameUploadMs_ = 0.0;
+    int frameUploads_ = 0;
+    double slowestFrameMs_ = 0.0;
+    int slowestFramePictures_ = 0;
 };
 
 }  // namespace orv

@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlPlatform.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
@@ -67,6 +69,7 @@ int SdlPlatform::initialise() {
     }
     window_.setPaced(options_.paced);
     canvas_.attach(window_.renderer());
+    canvas_.setBatched(options_.batched);
     pictures_.attach(window_.renderer());
     if (!text_.open(window_.renderer())) {
         std::fprintf(stderr, "orvenna: no text (%s)\n", TTF_GetError());
@@ -87,6 +90,7 @@ std::string SdlPlatform::rendererName() const {
 void SdlPlatform::shutdown() {
     worker_.stop();
     if (!initialised_) return;
+    canvas_.flush();
     text_.close();
     pictures_.releaseAll();
     pictures_.attach(nullptr);
@@ -142,6 +146,7 @@ void SdlPlatform::clearScreen() {
 }
 
 void SdlPlatform::present() {
+    canvas_.flush();
     if (!options_.screenshotPath.empty() && iteration_ == options_.screenshotIteration) {
         saveScreenshot();
     }
@@ -150,6 +155,12 @@ void SdlPlatform::present() {
         playerScreenshotAsked_ = false;
     }
     window_.present();
+    pictures_.endFrame();
+}
+
+ScreenPixels SdlPlatform::readScreen() {
+    canvas_.flush();
+    return window_.readPixels();
 }
 
 void SdlPlatform::saveScreenshot() const {
@@ -189,10 +200,18 @@ void SdlPlatform::setAsyncLoading(bool enabled) {
 
 int SdlPlatform::pendingLoads() {
     finishDecoded();
-    return worker_.pending();
+    const int pending = worker_.pending();
+    if (pending == 0 && loadsToSettle_) {
+        // Decoding left its buffers free inside the heap; give them back to the system rather
+        // than hold them for the whole run.
+        loadsToSettle_ = false;
+        malloc_trim(0);
+    }
+    return pending;
 }
 
 void SdlPlatform::load(LoadJob job) {
+    loadsToSettle_ = true;
     // A scripted run loads before its first frame, as the headless back end does, so that a
     // script or a recording means the same frames on both.
     if (async_ && initialised_ && options_.script.empty()) {
@@ -218,22 +237,23 @@ void SdlPlatform::setTransparentColour(int r, int g, int b) {
     keyColour_ = {channel(r), channel(g), channel(b)};
 }
 
-int SdlPlatform::addPictureSheet(const char* path, bool soft) {
+int SdlPlatform::addPictureSheet(const char* path, PictureStore::SheetKind kind) {
     const std::string file = dataFilePath(options_.dataDir, path);
-    const int sheet = pictures_.addSheet(soft, file);
+    const int sheet = pictures_.addSheet(kind, file, keyColour_);
+    const bool soft = kind == PictureStore::SheetKind::Soft;
     load(
         {soft ? LoadJob::Kind::SoftPicture : LoadJob::Kind::KeyedPicture, sheet, file, keyColour_});
     return sheet;
 }
 
 ImageHandle SdlPlatform::loadImage(const char* path) {
-    return pictures_.addWhole(addPictureSheet(path, false));
+    return pictures_.addWhole(addPictureSheet(path, PictureStore::SheetKind::Whole));
 }
 
 void SdlPlatform::loadDividedImage(const char* path, int count, int across, int down, int width,
                                    int height, ImageHandle* frames) {
     if (!frames || count <= 0) return;
-    const int sheet = addPictureSheet(path, false);
+    const int sheet = addPictureSheet(path, PictureStore::SheetKind::Divided);
     for (int i = 0; i < count; ++i) {
         // Frames beyond the layout have no pixels and draw nothing.
         const bool inLayout = across > 0 && down > 0 && i < across * down;
@@ -245,11 +265,12 @@ void SdlPlatform::loadDividedImage(const char* path, int count, int across, int 
 }
 
 void SdlPlatform::releaseImages() {
+    canvas_.flush();
     pictures_.releaseAll();
 }
 
 ImageHandle SdlPlatform::loadSoftImage(const char* path) {
-    return pictures_.addWhole(addPictureSheet(path, true));
+    return pictures_.addWhole(addPictureSheet(path, PictureStore::SheetKind::Soft));
 }
 
 Colour SdlPlatform::softImagePixel(ImageHandle image, int x, int y) {
@@ -304,6 +325,8 @@ void SdlPlatform::setFontFace(const char* cp932Name) {
 }
 
 void SdlPlatform::drawText(int x, int y, const char* cp932Text, Colour colour) {
+    // Rendering may let an older text's texture go, which the pictures drawn so far may use.
+    canvas_.flush();
     const TextRenderer::Rendered* rendered = text_.render(cp932Text, colour);
     if (!rendered) return;
     const SDL_Rect source{0, 0, rendered->width, rendered->height};
@@ -345,7 +368,7 @@ void SdlPlatform::rumble(int strength, int durationMs) {
 }
 
 void SdlPlatform::waitMs(int ms) {
-    const Uint64 end = SDL_GetTicks64() + static_cast<Uint64>(std::max(ms, 0));
+    const Uint64 end = SDL_GetTicks64() + static_cast<Uint64>(options_.paced ? std::max(ms, 0) : 0);
     while (true) {
         processEvents();
         const Uint64 now = SDL_GetTicks64();
@@ -360,6 +383,7 @@ void SdlPlatform::playMovie(const char* path) {
         lastMovie_ = {MovieEnd::Closed, 0};
         return;
     }
+    canvas_.flush();
     // A scripted run takes its keys from the script alone, so the movie plays through.
     lastMovie_ = playMovieFile(window_.renderer(), dataFilePath(options_.dataDir, path),
                                options_.script.empty(),

@@ -26,7 +26,8 @@ struct SdlOptions {
     std::string screenshotPath;
     int screenshotIteration = -1;
     bool offscreen = false;  // no display needed: offscreen video, dummy audio
-    bool paced = true;       // false: frames as fast as they can be drawn (the bench)
+    bool paced = true;  // false: frames as fast as they can be drawn, waits end at once (the bench)
+    bool batched = true;  // false: one copy call a picture, for the bench to compare with
     // Told the display mode (1 windowed, 0 full screen) the player switched to with the desktop
     // keys, so that the next start keeps it.
     std::function<void(int windowed)> windowModeSwitched = nullptr;
@@ -46,7 +47,12 @@ class SdlPlatform : public Platform {
     // Loop iterations started so far minus 1.
     int iteration() const { return iteration_; }
     // The frame drawn so far, read back from the renderer.
-    ScreenPixels readScreen() const { return window_.readPixels(); }
+    ScreenPixels readScreen();
+    // Draw calls the renderer was given since the frame began.
+    int renderCalls() const { return canvas_.renderCalls(); }
+    // The slowest frame at making the textures of pictures, and what the pictures hold now.
+    PictureStore::Uploads pictureUploads() const { return pictures_.uploads(); }
+    long long textCacheBytes() const { return text_.cachedBytes(); }
     bool soundPlaying(SoundHandle sound) const { return sounds_.playing(sound); }
     // How the last movie played ended.
     MovieOutcome lastMovie() const { return lastMovie_; }
@@ -104,7 +110,7 @@ class SdlPlatform : public Platform {
     void load(LoadJob job);
     void finish(LoadResult result);
     void finishDecoded();
-    int addPictureSheet(const char* path, bool soft);
+    int addPictureSheet(const char* path, PictureStore::SheetKind kind);
     void saveScreenshot() const;
     // Alt+Enter, F11 and F12 (platform/sdl/DesktopKeys.h).
     void handleDesktopKey(const SDL_Event& event);
@@ -122,6 +128,7 @@ class SdlPlatform : public Platform {
     LoadWorker worker_;
     Colour keyColour_;  // black until the game sets one
     bool async_ = false;
+    bool loadsToSettle_ = false;  // loads were made since the last look at pendingLoads()
     bool initialised_ = false;
     bool closed_ = false;
     bool playerScreenshotAsked_ = false;

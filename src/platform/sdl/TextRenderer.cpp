@@ -108,4 +108,12 @@ const TextRenderer::Rendered* TextRenderer::render(const char* cp932Text, Colour
     return stored.texture ? &stored : nullptr;
 }
 
+long long TextRenderer::cachedBytes() const {
+    long long bytes = 0;
+    cache_.forEachValue([&](const Rendered& rendered) {
+        if (rendered.texture) bytes += 4LL * rendered.width * rendered.height;
+    });
+    return bytes;
+}
+
 }  // namespace orv

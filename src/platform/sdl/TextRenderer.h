@@ -38,6 +38,8 @@ class TextRenderer {
     // The texture showing `cp932Text` in the current face, size and colour; null when there is
     // nothing to draw.
     const Rendered* render(const char* cp932Text, Colour colour);
+    // What the cached strings' textures take, at 32 bits a pixel.
+    long long cachedBytes() const;
 
   private:
     struct Key {
