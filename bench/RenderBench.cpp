@@ -112,6 +112,7 @@ void renderedFrames() {
     options.paced = false;
     SdlPlatform platform(options);
     auto state = makeGameState();
+    auto comforts = std::make_unique<Comforts>();
     if (startUp(*state, platform) != 0) {
         std::printf("the renderer cannot start here\n");
         return;
@@ -122,7 +123,7 @@ void renderedFrames() {
         std::vector<double> millis;
         for (int repeat = 0; repeat <= kRepeats; ++repeat) {
             *state = *before;
-            const double micros = BenchGame::timed([&] { runFrame(*state, platform); });
+            const double micros = BenchGame::timed([&] { runFrame(*state, *comforts, platform); });
             // The first also makes the textures the frame needs for the first time.
             if (repeat > 0) millis.push_back(micros / 1000.0);
         }
