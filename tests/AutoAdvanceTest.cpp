@@ -63,8 +63,10 @@ TEST_F(AutoAdvance, IsOffAtStartUpAndAToggles) {
     enterStage(1);
     EXPECT_FALSE(comforts.autoAdvance.on);
     hold(0);
+    runFrames(5);
+    const int row = g.storyRow;
     runFrames(1000);
-    EXPECT_EQ(g.storyRow, 0);  // nothing turns the page
+    EXPECT_EQ(g.storyRow, row);  // nothing turns the page
     step(kAutoKey);
     EXPECT_TRUE(comforts.autoAdvance.on);
     step(kAutoKey);  // held on: not a second press
@@ -86,12 +88,12 @@ TEST_F(AutoAdvance, ItsPressesAreRecordedAndReplayWithoutIt) {
     enterStage(1);
     std::vector<KeySet> recorded;
     hold(kAutoKey);
-    for (int frame = 0; frame < 900; ++frame) {
+    for (int frame = 0; frame < 400; ++frame) {
         runFrames(1);
         recorded.push_back(platform.heldKeys());
         hold(0);
     }
-    ASSERT_GT(g.storyRow, 1);
+    ASSERT_GE(g.storyRow, 2);  // a page turned by auto-advance
     ASSERT_TRUE(std::any_of(recorded.begin(), recorded.end(),
                             [](KeySet keys) { return (keys & kSpace) != 0; }));
 

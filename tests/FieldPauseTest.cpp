@@ -131,11 +131,12 @@ TEST_F(FieldPause, BackToTheTitleAsksFirstAndKeepsTheUnlocks) {
     step(keyBit(KEY_DOWN));
     step(0);
     step(kSpace);
-    EXPECT_EQ(draws("bg\\menu3.bmp").size(), 1u);  // the story pause's question
     step(0);
-    step(keyBit(KEY_RIGHT));  // no
+    EXPECT_EQ(draws("bg\\menu3.bmp").size(), 1u);  // the story pause's question
+    step(keyBit(KEY_RIGHT));                       // no
     step(0);
     step(kSpace);
+    step(0);
     EXPECT_EQ(g.scene, SCENE_STAGE);
     EXPECT_TRUE(pauseOpen());
     EXPECT_EQ(draws("title\\tr.bmp").size(), 1u);

@@ -8,10 +8,14 @@ namespace {
 constexpr int kAutoMarkX = 703, kAutoMarkY = 398;
 constexpr const char* kAutoMarkPath = "chara\\auto.bmp";
 
+// The mouse's buttons and wheel are events: each frame that has one is a press of its own.
+constexpr KeySet kMouseEvents =
+    keyBit(KEY_CLICK) | keyBit(KEY_RCLICK) | keyBit(KEY_WHEELUP) | keyBit(KEY_WHEELDOWN);
+
 ComfortInput readInput(const Comforts& comforts, Platform& platform) {
     ComfortInput input;
     input.held = platform.heldKeys();
-    input.pressed = input.held & ~comforts.previousKeys;
+    input.pressed = input.held & (~comforts.previousKeys | kMouseEvents);
     input.pad = platform.readPad(INPUT_KEY_PAD1);
     input.padPressed = input.pad & ~comforts.previousPad;
     return input;

@@ -50,17 +50,20 @@ void drawPage(Platform& platform, const PageHistory::Page& page, int top) {
     }
 }
 
+// Top to bottom, oldest to newest, the newest shown page ending at the bottom.
 void draw(const HistoryPanel& panel, const PageHistory& history, Platform& platform) {
     platform.setBlend(BLEND_ALPHA, kDimAlpha);
     platform.drawBox(0, 0, 800, 600, Colour{0, 0, 0}, true);
     platform.setBlend(BLEND_ALPHA, 255);
     setMenuFont(platform, kFontSize);
-    int bottom = kBottom;
-    const int shown = pagesOnScreen(history, panel.scroll);
-    for (int age = panel.scroll; age < panel.scroll + shown && age < history.count(); ++age) {
+    const int oldestShown =
+        std::min(panel.scroll + pagesOnScreen(history, panel.scroll), history.count()) - 1;
+    int top = kBottom;
+    for (int age = oldestShown; age >= panel.scroll; --age) top -= heightOf(history.page(age));
+    for (int age = oldestShown; age >= panel.scroll; --age) {
         const PageHistory::Page& page = history.page(age);
-        bottom -= heightOf(page);
-        drawPage(platform, page, bottom + kPageGap);
+        drawPage(platform, page, top + kPageGap);
+        top += heightOf(page);
     }
 }
 
