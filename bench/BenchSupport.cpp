@@ -48,7 +48,7 @@ BenchGame::BenchGame(std::unique_ptr<HeadlessPlatform> platform)
 }
 
 double BenchGame::timedFrame() {
-    return timed([&] { runFrame(*state_, *platform_); });
+    return timed([&] { runFrame(*state_, *comforts_, *platform_); });
 }
 
 double BenchGame::timed(const std::function<void()>& work) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "comforts/Comforts.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "state/GameState.h"
 
@@ -45,6 +46,7 @@ class BenchGame {
   private:
     std::unique_ptr<HeadlessPlatform> platform_;
     std::unique_ptr<GameState> state_;
+    std::unique_ptr<Comforts> comforts_ = std::make_unique<Comforts>();
 };
 
 // Frame times, reported as median, 99th percentile and maximum.

@@ -98,7 +98,8 @@ int printResidentAfterLoading(const std::string& backEnd) {
         platform = std::make_unique<SdlPlatform>(test::offscreenDrawing(ORVENNA_BENCH_DATA_DIR));
     }
     if (startUp(*state, *platform) != 0) return 1;
-    runFrame(*state, *platform);
+    auto comforts = std::make_unique<Comforts>();
+    runFrame(*state, *comforts, *platform);
     const Resident kilobytes = resident();
     std::printf("%ld %ld %ld\n", kilobytes.total, kilobytes.libraries, kilobytes.heap);
     return 0;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "BenchSupport.h"
+#include "comforts/Comforts.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "shell/Shell.h"
 #include "support/HeavyFrames.h"
@@ -25,6 +26,7 @@ std::vector<Timing> timeMoments(const std::vector<std::unique_ptr<GameState>>& b
                                 std::string& driver) {
     SdlPlatform platform(test::offscreenDrawing(ORVENNA_BENCH_DATA_DIR, batched));
     auto state = makeGameState();
+    auto comforts = std::make_unique<Comforts>();
     std::vector<Timing> timings;
     if (startUp(*state, platform) != 0) return timings;
     driver = platform.rendererName();
@@ -33,7 +35,7 @@ std::vector<Timing> timeMoments(const std::vector<std::unique_ptr<GameState>>& b
         Timing timing;
         for (int repeat = 0; repeat <= kRepeats; ++repeat) {
             *state = *moment;
-            const double micros = BenchGame::timed([&] { runFrame(*state, platform); });
+            const double micros = BenchGame::timed([&] { runFrame(*state, *comforts, platform); });
             // The first also makes the textures the frame needs for the first time.
             if (repeat > 0) millis.push_back(micros / 1000.0);
             timing.renderCalls = platform.renderCalls();

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "BenchSupport.h"
+#include "comforts/Comforts.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "save/SaveFiles.h"
 #include "shell/Replay.h"
@@ -113,6 +114,7 @@ int replayWholeGameInWindow(const std::string& scriptFile, int frames,
     SdlPlatform platform(options);
     auto state = makeGameState();
     GameState& g = *state;
+    auto comforts = std::make_unique<Comforts>();
     if (startUp(g, platform) != 0) return 1;
     g.heroineHitsOff = 1;
 
@@ -137,7 +139,7 @@ int replayWholeGameInWindow(const std::string& scriptFile, int frames,
     std::optional<Desync> desync;
     for (int frame = 0; frame < frames && !desync; ++frame) {
         frameNow = frame;
-        if (runFrame(g, platform) != FrameResult::Played) break;
+        if (runFrame(g, *comforts, platform) != FrameResult::Played) break;
         desync = checker.afterFrame(g, platform.heldKeys());
         if (frame % kBreakdownInterval == 0) {
             if (const Holding now = holding(platform, frame); now.total > largest.total) {

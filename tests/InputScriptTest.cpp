@@ -67,6 +67,31 @@ TEST(InputScript, ARecordingReadsBackAsTheSameKeys) {
     for (int i = 0; i < static_cast<int>(held.size()); ++i) EXPECT_EQ(script.keysAt(i), held[i]);
 }
 
+TEST(InputScript, EveryKeyReadsBackByItsName) {
+    for (int k = 0; k < KEY_COUNT; ++k) {
+        const Key key = static_cast<Key>(k);
+        EXPECT_EQ(keyFromName(keyName(key)), key) << keyName(key);
+    }
+    InputScript script;
+    std::string error;
+    ASSERT_TRUE(InputScript::parse("4-5 a pageup pagedown click rclick wheelup wheeldown pad8\n",
+                                   script, error))
+        << error;
+    EXPECT_EQ(script.keysAt(5), keyBit(KEY_A) | keyBit(KEY_PAGEUP) | keyBit(KEY_PAGEDOWN) |
+                                    keyBit(KEY_CLICK) | keyBit(KEY_RCLICK) |
+                                    keyBit(KEY_WHEELUP) | keyBit(KEY_WHEELDOWN) |
+                                    keyBit(padKey(8)));
+}
+
+TEST(InputMapper, ALeftClickIsTheSpaceKeyForItsFrame) {
+    InputMapper mapper;
+    mapper.assignKey(BTN_4, SCAN_SPACE);
+    EXPECT_TRUE(mapper.keyDown(keyBit(KEY_CLICK), SCAN_SPACE));
+    EXPECT_EQ(mapper.readPad(keyBit(KEY_CLICK), INPUT_KEY_PAD1), BTN_4);
+    EXPECT_EQ(mapper.readPad(keyBit(KEY_CLICK), INPUT_PAD1), 0u);
+    EXPECT_EQ(mapper.readPad(keyBit(KEY_RCLICK) | keyBit(KEY_WHEELUP), INPUT_KEY_PAD1), 0u);
+}
+
 TEST(InputScript, HashLinesGiveTheFingerprintAfterTheirFrame) {
     InputScript script;
     std::string error;

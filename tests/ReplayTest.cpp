@@ -107,10 +107,11 @@ TEST(ReplayLog, ChecksASessionPlayedInProcess) {
         HeadlessPlatform platform(testOptions());
         platform.setInputScript(script);
         auto state = makeGameState();
+        auto comforts = std::make_unique<Comforts>();
         if (startUp(*state, platform) != 0) return Desync{-1};
         startAtBoss(*state, platform, 3);
         for (int frame = 0; frame < kFrames; ++frame) {
-            if (runFrame(*state, platform) != FrameResult::Played) return Desync{-1};
+            if (runFrame(*state, *comforts, platform) != FrameResult::Played) return Desync{-1};
             if (auto desync = log.afterFrame(*state, platform.heldKeys())) return desync;
         }
         return std::nullopt;

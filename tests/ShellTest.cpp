@@ -45,7 +45,7 @@ TEST_F(SlowLoading, ClosingTheWindowWhileLoadingEndsTheLoop) {
     startGame();
     runFrames(5);
     platform.requestClose();
-    EXPECT_EQ(runFrame(g, platform), FrameResult::Ended);
+    EXPECT_EQ(runFrame(g, comforts, platform), FrameResult::Ended);
     EXPECT_EQ(g.frameCounter, 0);
 }
 
@@ -97,7 +97,7 @@ TEST_F(Shell, QuitRequestEndsTheLoop) {
     startGame();
     runFrames(2);
     g.quitRequested = 1;
-    EXPECT_EQ(runFrame(g, platform), FrameResult::Ended);
+    EXPECT_EQ(runFrame(g, comforts, platform), FrameResult::Ended);
 }
 
 TEST_F(Shell, StopAllMusicStopsTheFourteenTracksInOrder) {

@@ -322,7 +322,7 @@ TEST_F(Title, ExitEndsTheLoopAfterThisFrame) {
     openTitleMenu();
     chooseItem(4);
     EXPECT_EQ(g.quitRequested, 1);
-    EXPECT_EQ(runFrame(g, platform), FrameResult::Ended);
+    EXPECT_EQ(runFrame(g, comforts, platform), FrameResult::Ended);
 }
 
 }  // namespace

@@ -157,11 +157,12 @@ TEST_F(WholeGame, ItsRecordingReplaysWithEveryFingerprintMatching) {
     HeadlessPlatform replayPlatform(testOptions());
     replayPlatform.setInputScript(recording);
     auto replayed = makeGameState();
+    auto comforts = std::make_unique<Comforts>();
     ASSERT_EQ(startUp(*replayed, replayPlatform), 0);
     replayed->heroineHitsOff = 1;
     ReplayLog checker(&recording);
     for (int frame = 0; frame < run.framesPlayed; ++frame) {
-        ASSERT_EQ(runFrame(*replayed, replayPlatform), FrameResult::Played);
+        ASSERT_EQ(runFrame(*replayed, *comforts, replayPlatform), FrameResult::Played);
         const auto desync = checker.afterFrame(*replayed, replayPlatform.heldKeys());
         ASSERT_EQ(desync, std::nullopt) << desync->message();
     }

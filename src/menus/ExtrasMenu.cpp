@@ -15,7 +15,8 @@ constexpr MenuList kExtrasList{&GameState::extrasIndex,
                                &GameState::extrasBarY,
                                &GameState::extrasLock,
                                240,
-                               EXTRAS_HIGH_SCORES};
+                               EXTRAS_HIGH_SCORES,
+                               SE_CONFIRM};
 constexpr int kRunnerPrologueChapter = 7;
 constexpr Colour kLockedGrey{155, 155, 155};
 
@@ -79,7 +80,7 @@ void runExtrasFrame(GameState& g, Platform& platform) {
         if (runMenuListRows(g, platform, kExtrasList, pad)) chooseItem(g, platform);
         drawRowHighlight(platform, g.extrasBarY);
     } else {
-        runMenuListBackButton(g, platform, kExtrasList, pad, SE_CONFIRM);
+        runMenuListBackButton(g, platform, kExtrasList, pad);
     }
 }
 

@@ -97,9 +97,31 @@ void actOnGridKey(GameState& g, Platform& platform, const GalleryPage& page, uin
     g.galleryLock = kKeyRepeatFrames;
 }
 
+// The back button's choice: the gallery starts on its first page next time.
+void leaveGallery(GameState& g, Platform& platform) {
+    playEffect(g, platform, SE_CONFIRM);
+    g.galleryCursor = 0;
+    g.galleryMode = GALLERY_GRID;
+    g.galleryPage = 0;
+    returnToTitle(g);
+}
+
+// Esc on the grid closes the picture shown full screen, or else leaves as the back button does.
+// Held, it acts once: its countdown is not counted down until it is let go.
+void backOut(GameState& g, Platform& platform) {
+    if (g.galleryLock != 0) return;
+    if (g.galleryViewing == 1) {
+        g.galleryViewing = 0;
+        playEffect(g, platform, SE_CONFIRM);
+        g.galleryLock = kKeyRepeatFrames;
+    } else {
+        leaveGallery(g, platform);
+    }
+}
+
 // The grid's keys in the order they are tested; the first one held acts.
 uint32_t firstGridKeyHeld(uint32_t pad) {
-    for (uint32_t button : {BTN_DOWN, BTN_UP, BTN_RIGHT, BTN_LEFT, BTN_4}) {
+    for (uint32_t button : {BTN_DOWN, BTN_UP, BTN_RIGHT, BTN_LEFT, BTN_4, BTN_3}) {
         if (pad & button) return button;
     }
     return 0;
@@ -109,6 +131,8 @@ void runGrid(GameState& g, Platform& platform, const GalleryPage& page, uint32_t
     const uint32_t button = firstGridKeyHeld(pad);
     if (button == BTN_DOWN) {
         moveDown(g, platform, page);
+    } else if (button == BTN_3) {
+        backOut(g, platform);
     } else if (button != 0) {
         actOnGridKey(g, platform, page, button);
     } else {
@@ -127,10 +151,12 @@ void runGrid(GameState& g, Platform& platform, const GalleryPage& page, uint32_t
     }
 }
 
-// The page button turns to the other page; no countdown is consulted on the buttons.
+// The page button turns to the other page; no countdown is consulted on the buttons. Esc leaves.
 void runPageButton(GameState& g, Platform& platform, uint32_t pad) {
     drawHighlight(platform, 373, 557, 425, 584);
-    if (pad & BTN_UP) {
+    if (pad & BTN_3) {
+        leaveGallery(g, platform);
+    } else if (pad & BTN_UP) {
         playEffect(g, platform, SE_CURSOR);
         g.galleryLock = kKeyRepeatFrames;
         g.galleryMode = GALLERY_GRID;
@@ -147,12 +173,8 @@ void runPageButton(GameState& g, Platform& platform, uint32_t pad) {
 
 void runBackButton(GameState& g, Platform& platform, uint32_t pad) {
     drawBackButtonHighlight(platform);
-    if (pad & BTN_4) {
-        playEffect(g, platform, SE_CONFIRM);
-        g.galleryCursor = 0;
-        g.galleryMode = GALLERY_GRID;
-        g.galleryPage = 0;
-        returnToTitle(g);
+    if (pad & (BTN_4 | BTN_3)) {
+        leaveGallery(g, platform);
     } else if (pad & BTN_LEFT) {
         g.galleryMode = GALLERY_PAGE_BUTTON;
         playEffect(g, platform, SE_CURSOR);

@@ -61,22 +61,27 @@ void returnToTitle(GameState& g) {
 }
 
 void actOnChoice(GameState& g) {
-    const int32_t choice = g.gameOverIndex;  // the rewind sets the index back to continue
-    rewindStage(g);
-    switch (choice) {
+    switch (g.gameOverIndex) {
         case CHOICE_CONTINUE:
+            rewindStage(g);
             break;  // the scene stays the stage, which opens with its dialogue next frame
         case CHOICE_SAVE_AND_QUIT:
+            rewindStage(g);
             writeSaveSlot(g);  // records the stage scene and the stage's first step
             returnToTitle(g);
             break;
         case CHOICE_QUIT:
-            returnToTitle(g);
+            leaveStageForTitle(g);
             break;
     }
 }
 
 }  // namespace
+
+void leaveStageForTitle(GameState& g) {
+    rewindStage(g);
+    returnToTitle(g);
+}
 
 void runGameOverScreen(GameState& g, Platform& platform) {
     stopAllMusic(g, platform);

@@ -10,4 +10,8 @@ namespace orv {
 // the hearts are below 0.
 void runGameOverScreen(GameState& g, Platform& platform);
 
+// Puts the stage back to its beginning and leaves for the title, keeping the unlocks gained in
+// the run on disk: the game-over screen's return to the title.
+void leaveStageForTitle(GameState& g);
+
 }  // namespace orv

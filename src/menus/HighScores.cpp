@@ -38,8 +38,9 @@ void runHighScoresFrame(GameState& g, Platform& platform) {
     platform.setBlend(BLEND_ALPHA, 255);
     drawScores(g, platform);
 
-    // The countdown only asks that confirm be let go once after the screen opens.
-    if (platform.readPad(INPUT_KEY_PAD1) & BTN_4) {
+    // The countdown only asks that confirm (or Esc, which leaves too) be let go once after the
+    // screen opens.
+    if (platform.readPad(INPUT_KEY_PAD1) & (BTN_4 | BTN_3)) {
         if (g.scoresLock == 0) {
             playEffect(g, platform, SE_CURSOR);
             returnToTitle(g);

@@ -15,6 +15,14 @@ void moveToRow(GameState& g, const MenuList& list, int row) {
     g.*list.lock = kKeyRepeatFrames;
 }
 
+void leave(GameState& g, Platform& platform, const MenuList& list) {
+    playEffect(g, platform, list.leaveSound);
+    g.*list.index = 0;
+    g.*list.onBack = 0;
+    g.*list.barY = list.firstBarY;
+    returnToTitle(g);
+}
+
 }  // namespace
 
 bool runMenuListRows(GameState& g, Platform& platform, const MenuList& list, uint32_t pad) {
@@ -39,25 +47,22 @@ bool runMenuListRows(GameState& g, Platform& platform, const MenuList& list, uin
         countDown(lock);
     } else if (pad & BTN_4) {
         return lock == 0;  // a held confirm does not count down
+    } else if (pad & BTN_3) {
+        if (lock == 0) leave(g, platform, list);  // nor does a held Esc
     } else {
         lock = 0;
     }
     return false;
 }
 
-void runMenuListBackButton(GameState& g, Platform& platform, const MenuList& list, uint32_t pad,
-                           Se leaveSound) {
+void runMenuListBackButton(GameState& g, Platform& platform, const MenuList& list, uint32_t pad) {
     drawBackButtonHighlight(platform);
     if ((pad & BTN_UP) && g.*list.lock == 0) {
         playEffect(g, platform, SE_CURSOR);
         g.*list.onBack = 0;
         g.*list.lock = kKeyRepeatFrames;
-    } else if (pad & BTN_4) {
-        platform.playSound(g.seHandles[leaveSound], PlayType::Once);
-        g.*list.index = 0;
-        g.*list.onBack = 0;
-        g.*list.barY = list.firstBarY;
-        returnToTitle(g);
+    } else if (pad & (BTN_4 | BTN_3)) {
+        leave(g, platform, list);
     }
 }
 

@@ -19,7 +19,8 @@ constexpr MenuList kMusicList{&GameState::musicIndex,
                               &GameState::musicBarY,
                               &GameState::musicRoomLock,
                               kFirstRowY,
-                              kMusicFlagCount - 1};
+                              kMusicFlagCount - 1,
+                              SE_CURSOR};
 // Row 1, the theme on the piano, is listed from the start; the others need their flag.
 constexpr int kAlwaysUnlockedRow = 1;
 
@@ -90,7 +91,7 @@ void runMusicRoomFrame(GameState& g, Platform& platform) {
         drawRowHighlight(platform, g.musicBarY);
         if (runMenuListRows(g, platform, kMusicList, pad)) playRow(g, platform);
     } else {
-        runMenuListBackButton(g, platform, kMusicList, pad, SE_CURSOR);
+        runMenuListBackButton(g, platform, kMusicList, pad);
     }
 }
 

@@ -5,15 +5,33 @@ namespace orv {
 namespace {
 
 constexpr std::array<std::string_view, KEY_COUNT> kKeyNames = {
-    "up",    "down",   "left",  "right",  "z",        "x",        "s",         "space", "esc",
-    "lctrl", "lshift", "pad1",  "pad2",   "pad3",     "pad4",     "pad5",      "pad6",  "pad7",
-    "pad8",  "pad9",   "pad10", "pad-up", "pad-down", "pad-left", "pad-right",
+    "up",        "down",  "left",   "right",    "z",     "x",      "s",        "space",
+    "esc",       "lctrl", "lshift", "pad1",     "pad2",  "pad3",   "pad4",     "pad5",
+    "pad6",      "pad7",  "pad8",   "pad9",     "pad10", "pad-up", "pad-down", "pad-left",
+    "pad-right", "a",     "pageup", "pagedown", "click", "rclick", "wheelup",  "wheeldown",
 };
 
-constexpr std::array<int, KEY_PAD1> kKeyScanCodes = {
-    SCAN_UP, SCAN_DOWN,  SCAN_LEFT, SCAN_RIGHT, SCAN_Z,      SCAN_X,
-    SCAN_S,  SCAN_SPACE, SCAN_ESC,  SCAN_LCTRL, SCAN_LSHIFT,
+struct KeyboardKey {
+    Key key;
+    int scanCode;
 };
+
+constexpr std::array<KeyboardKey, 14> kKeyboardKeys = {{
+    {KEY_UP, SCAN_UP},
+    {KEY_DOWN, SCAN_DOWN},
+    {KEY_LEFT, SCAN_LEFT},
+    {KEY_RIGHT, SCAN_RIGHT},
+    {KEY_Z, SCAN_Z},
+    {KEY_X, SCAN_X},
+    {KEY_S, SCAN_S},
+    {KEY_SPACE, SCAN_SPACE},
+    {KEY_ESC, SCAN_ESC},
+    {KEY_LCTRL, SCAN_LCTRL},
+    {KEY_LSHIFT, SCAN_LSHIFT},
+    {KEY_A, SCAN_A},
+    {KEY_PAGEUP, SCAN_PAGEUP},
+    {KEY_PAGEDOWN, SCAN_PAGEDOWN},
+}};
 
 // Pad-1 bits in order (down, left, right, up, buttons 1..6) with their standard keys.
 constexpr std::array<int, 10> kStandardKeys = {
@@ -42,7 +60,10 @@ std::optional<Key> keyFromName(std::string_view name) {
 }
 
 int keyScanCode(Key key) {
-    return key < KEY_PAD1 ? kKeyScanCodes[key] : 0;
+    for (const KeyboardKey& keyboard : kKeyboardKeys) {
+        if (keyboard.key == key) return keyboard.scanCode;
+    }
+    return 0;
 }
 
 InputMapper::InputMapper() : keyOfBit_(kStandardKeys) {}
@@ -70,8 +91,9 @@ uint32_t InputMapper::readPad(KeySet held, InputSource source) const {
 }
 
 bool InputMapper::keyDown(KeySet held, int scanCode) const {
-    for (int k = 0; k < KEY_PAD1; ++k) {
-        if (kKeyScanCodes[k] == scanCode) return (held & keyBit(static_cast<Key>(k))) != 0;
+    if (scanCode == SCAN_SPACE && (held & keyBit(KEY_CLICK))) return true;
+    for (const KeyboardKey& keyboard : kKeyboardKeys) {
+        if (keyboard.scanCode == scanCode) return (held & keyBit(keyboard.key)) != 0;
     }
     return false;
 }

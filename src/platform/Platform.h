@@ -92,10 +92,19 @@ class Platform {
     // Plays from the start, restarting the handle if it is already playing.
     virtual void playSound(SoundHandle sound, PlayType type) = 0;
     virtual void stopSound(SoundHandle sound) = 0;
+    // Holds a playing sound where it is, or lets it go on from there.
+    virtual void pauseSound(SoundHandle sound, bool paused) = 0;
 
     // Input, as sampled by the last pumpMessages().
     virtual uint32_t readPad(InputSource source) = 0;
     virtual bool keyDown(int scanCode) = 0;
+    // Every key of this iteration: what the player held (mouse events included) and what
+    // pressKeys() added. A recording keeps these.
+    virtual KeySet heldKeys() const = 0;
+    // Adds presses to this iteration as if the player had made them.
+    virtual void pressKeys(KeySet keys) = 0;
+    // Keeps keys from readPad() and keyDown() for the rest of this iteration.
+    virtual void hideKeys(KeySet keys) = 0;
     // Makes `scanCode` the only keyboard key of pad-1 bit `bit` in INPUT_KEY_PAD1 reads.
     virtual void assignKey(uint32_t bit, int scanCode) = 0;
     // Strength 0..1000; does nothing without a pad or without force feedback.

@@ -85,16 +85,19 @@ int startUp(GameState& g, Platform& platform) {
     return 0;
 }
 
-FrameResult runFrame(GameState& g, Platform& platform) {
+FrameResult runFrame(GameState& g, Comforts& comforts, Platform& platform) {
     if (platform.pumpMessages() || g.quitRequested != 0) return FrameResult::Ended;
     platform.clearScreen();
     FrameResult result = FrameResult::Played;
     if (const int pending = platform.pendingLoads(); pending >= 1) {
         drawLoadingLine(platform, pending);
         result = FrameResult::Loading;
-    } else {
-        dispatchScene(g, platform);
+    } else if (!comfortsHoldFrame(g, comforts, platform)) {
+        comforts.lastFrame.begin(g.scene, comforts.drawing);
+        SceneCanvas canvas(platform, comforts.drawing, comforts.lastFrame);
+        dispatchScene(g, canvas);
         ++g.frameCounter;
+        finishComfortFrame(g, comforts, platform);
     }
     platform.present();
     return result;

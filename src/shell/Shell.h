@@ -1,5 +1,6 @@
 #pragma once
 
+#include "comforts/Comforts.h"
 #include "platform/Platform.h"
 #include "state/GameState.h"
 
@@ -15,7 +16,8 @@ enum class FrameResult {
     Played,   // one scene frame ran
 };
 
-// One iteration of the frame loop: loading line or one scene frame, then present.
-FrameResult runFrame(GameState& g, Platform& platform);
+// One iteration of the frame loop: loading line or one scene frame (or, while the player has
+// the pause or the history open, the still scene under it), then present.
+FrameResult runFrame(GameState& g, Comforts& comforts, Platform& platform);
 
 }  // namespace orv

@@ -31,6 +31,10 @@ const char* opName(SoundCall::Op op) {
             return "stop";
         case SoundCall::Op::Volume:
             return "volume";
+        case SoundCall::Op::Pause:
+            return "pause";
+        case SoundCall::Op::Resume:
+            return "resume";
     }
     return "";
 }

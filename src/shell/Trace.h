@@ -17,8 +17,8 @@
 // and then "blend" ("none", "alpha" or "add") with, unless it is "none", its "param".
 // "image" is the picture's path as the game names it ("" for a bad handle), "frame" its frame in
 // a divided picture or -1 for a whole one, "colour" is [r, g, b], "text" is UTF-8.
-// A sound carries "op" ("play", "loop", "stop" or "volume"), "sound" (the file's path as the
-// game names it) and, for "volume" only, "volume" (0..255).
+// A sound carries "op" ("play", "loop", "stop", "volume", "pause" or "resume"), "sound" (the file's
+// path as the game names it) and, for "volume" only, "volume" (0..255).
 
 #include <ostream>
 

@@ -43,6 +43,7 @@ template <class Backend>
 int play(Backend& platform, const CommandLine& options, uint64_t seed, const InputScript& script) {
     auto state = makeGameState();
     GameState& g = *state;
+    auto comforts = std::make_unique<Comforts>();
     if (startUp(g, platform) == -1) return -1;
     if (options.stage != 0) startAtStage(g, platform, options.stage);
     if (options.boss != 0) startAtBoss(g, platform, options.boss);
@@ -61,7 +62,7 @@ int play(Backend& platform, const CommandLine& options, uint64_t seed, const Inp
     int iterations = 0;
     while (!desync && (options.frames < 0 || iterations < options.frames)) {
         const int scene = g.scene;
-        const FrameResult result = runFrame(g, platform);
+        const FrameResult result = runFrame(g, *comforts, platform);
         if (result == FrameResult::Ended) break;
         // A replay loads before its first frame, so the loading frames are left out.
         if (result == FrameResult::Played) desync = replay.afterFrame(g, platform.heldKeys());

@@ -13,6 +13,7 @@ namespace orv {
 namespace {
 
 constexpr char kHandOverLetter = 'g';
+constexpr char kWaitMark = 's';
 
 // Characters on the current page. The row's length counts the marks passed so far and the g of a
 // hand-over, so before the marks are passed this is an upper bound.
@@ -120,6 +121,15 @@ void handleAdvance(GameState& g, Platform& platform, PageStatus page) {
     const bool skip = (pad & BTN_6) != 0;
     // Advance or skip, but not both: holding both passes marks and hand-overs only.
     if (advance != skip) turnPage(g);
+}
+
+ReaderWait readerWait(const GameState& g, const TextTable& table) {
+    if (g.waitFrames != 0) return ReaderWait::None;
+    const char next = byteAt(table.row(chapterOf(g, table), g.storyRow), g.storyColumn);
+    if (next == kWaitMark) return ReaderWait::AtMark;
+    if (next == kHandOverLetter) return ReaderWait::AtPageEnd;
+    if (next == '\0' && g.typedChars >= pageCharacters(g)) return ReaderWait::AtPageEnd;
+    return ReaderWait::None;
 }
 
 void runMessageWindow(GameState& g, Platform& platform, const TextTable& table) {

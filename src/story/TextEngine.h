@@ -21,6 +21,12 @@ PageStatus runTextEngine(GameState& g, Platform& platform, const TextTable& tabl
 // the next row starts, unless a pause or a hand-over only lets the press clear the window.
 void handleAdvance(GameState& g, Platform& platform, PageStatus page);
 
+// What the reader waits for after a frame: nothing (it is typing, pausing or reading a control
+// row), advance at an s mark in the middle of a page, or advance at the end of a fully typed page
+// (its hand-over g included).
+enum class ReaderWait { None, AtMark, AtPageEnd };
+ReaderWait readerWait(const GameState& g, const TextTable& table);
+
 // runTextEngine, then handleAdvance: one frame of the message window.
 void runMessageWindow(GameState& g, Platform& platform, const TextTable& table);
 

@@ -191,7 +191,7 @@ KeySet GameBot::runnerKeys(const GameState& g) {
     for (int frame = 0; frame < frameBound; ++frame) {
         if (reached(g)) return ::testing::AssertionSuccess();
         platform.setHeldKeys(bot.keysFor(g));
-        if (runFrame(g, platform) == FrameResult::Ended) {
+        if (runFrame(g, *comforts, platform) == FrameResult::Ended) {
             return ::testing::AssertionFailure()
                    << "the game ended on the way to " << aim << " at " << whereItStands();
         }

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "comforts/Comforts.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "state/GameState.h"
 
@@ -56,6 +58,7 @@ class BotRun {
 
     GameState& g;
     HeadlessPlatform& platform;
+    std::unique_ptr<Comforts> comforts = std::make_unique<Comforts>();
     GameBot bot;
     std::function<void(const GameState&)> onFrame;
     int framesPlayed = 0;

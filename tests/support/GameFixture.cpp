@@ -79,7 +79,8 @@ void GameFixture::writeInts(const std::string& name, const std::vector<int32_t>&
 
 void GameFixture::runFrames(int n) {
     for (int i = 0; i < n; ++i) {
-        ASSERT_NE(runFrame(g, platform), FrameResult::Ended) << "loop ended at frame " << i;
+        ASSERT_NE(runFrame(g, comforts, platform), FrameResult::Ended)
+            << "loop ended at frame " << i;
     }
 }
 
@@ -90,7 +91,7 @@ void GameFixture::endStageDialogue(KeySet keys) {
     const int chapter = g.chapter;
     hold(keys);
     for (int frame = 0; frame < kLongestDialogueFrames && g.chapter == chapter; ++frame) {
-        ASSERT_NE(runFrame(g, platform), FrameResult::Ended);
+        ASSERT_NE(runFrame(g, comforts, platform), FrameResult::Ended);
     }
     hold(0);
     ASSERT_NE(g.chapter, chapter) << "the dialogue of stage step " << chapter << " never ended";

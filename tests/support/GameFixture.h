@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "comforts/Comforts.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "state/GameState.h"
 
@@ -63,6 +64,8 @@ class GameFixture : public ::testing::Test {
     HeadlessPlatform platform;
     std::unique_ptr<GameState> state = makeGameState();
     GameState& g = *state;
+    std::unique_ptr<Comforts> comfortsHolder = std::make_unique<Comforts>();
+    Comforts& comforts = *comfortsHolder;
 };
 
 }  // namespace orv::test

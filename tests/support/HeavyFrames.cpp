@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "boss/BossBattle.h"
+#include "comforts/Comforts.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "shell/Shell.h"
 #include "shell/StartingPoint.h"
@@ -23,7 +24,7 @@ struct HeadlessGame {
     void play() {
         const Key direction = (frames++ / kSweepFrames) % 2 == 0 ? KEY_LEFT : KEY_RIGHT;
         platform.setHeldKeys(keyBit(KEY_Z) | keyBit(direction));
-        runFrame(g, platform);
+        runFrame(g, *comforts, platform);
     }
     void enterBoss(int bossIndex) {
         g.scene = SCENE_STAGE;
@@ -41,6 +42,7 @@ struct HeadlessGame {
     HeadlessPlatform platform;
     std::unique_ptr<GameState> state = makeGameState();
     GameState& g = *state;
+    std::unique_ptr<Comforts> comforts = std::make_unique<Comforts>();
     int frames = 0;
 };
 
@@ -125,7 +127,7 @@ std::unique_ptr<GameState> beforeScorePanel(const std::string& dataDir) {
 std::unique_ptr<GameState> beforeTitleMenu(const std::string& dataDir) {
     HeadlessGame game(dataDir);
     game.g.titlePhase = 2;
-    while (game.g.fadeAlpha < 255) runFrame(game.g, game.platform);  // no key held
+    while (game.g.fadeAlpha < 255) runFrame(game.g, *game.comforts, game.platform);  // no key held
     return std::move(game.state);
 }
 

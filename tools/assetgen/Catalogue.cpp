@@ -2,6 +2,7 @@
 
 #include "Bosses.h"
 #include "Bullets.h"
+#include "ComfortArt.h"
 #include "Effects.h"
 #include "Hud.h"
 #include "MenuParts.h"
@@ -116,6 +117,7 @@ std::vector<PictureFile> buildPictures() {
         sheet("chara/heroine.bmp", 38, 56, 3, 5, 15, kKeyed, paintHeroine),
         sheet("chara/charaicon.bmp", 19, 23, 4, 1, 4, kKeyed, paintPageCursor),
         sheet("chara/charaicon_b.bmp", 19, 23, 4, 1, 4, kKeyed, paintWaitCursor),
+        whole("chara/auto.bmp", 72, 24, kKeyed, paintAutoAdvanceMark),
         // The runner.
         sheet("chara/vovu.bmp", 27, 60, 2, 1, 2, kKeyed, paintRunner),
         whole("bg/sora.bmp", kScreenW, 300, Finish::Opaque, paintRunnerSky),

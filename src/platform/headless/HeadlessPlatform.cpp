@@ -78,7 +78,7 @@ void HeadlessPlatform::shutdown() {
 bool HeadlessPlatform::pumpMessages() {
     ++iteration_;
     current_.iteration = iteration_;
-    held_ = script_.empty() ? heldWithoutScript_ : script_.keysAt(iteration_);
+    frameInput_.begin(script_.empty() ? heldWithoutScript_ : script_.keysAt(iteration_));
     return closeRequested_;
 }
 
@@ -250,16 +250,21 @@ void HeadlessPlatform::stopSound(SoundHandle sound) {
     current_.sounds.push_back({SoundCall::Op::Stop, soundPath(sound), 0});
 }
 
+void HeadlessPlatform::pauseSound(SoundHandle sound, bool paused) {
+    current_.sounds.push_back(
+        {paused ? SoundCall::Op::Pause : SoundCall::Op::Resume, soundPath(sound), 0});
+}
+
 uint32_t HeadlessPlatform::readPad(InputSource source) {
-    return mapper_.readPad(held_, source);
+    return frameInput_.readPad(source);
 }
 
 bool HeadlessPlatform::keyDown(int scanCode) {
-    return mapper_.keyDown(held_, scanCode);
+    return frameInput_.keyDown(scanCode);
 }
 
 void HeadlessPlatform::assignKey(uint32_t bit, int scanCode) {
-    mapper_.assignKey(bit, scanCode);
+    frameInput_.assignKey(bit, scanCode);
 }
 
 void HeadlessPlatform::rumble(int strength, int durationMs) {

@@ -28,7 +28,7 @@ struct DrawCall {
 };
 
 struct SoundCall {
-    enum class Op { Play, Loop, Stop, Volume };
+    enum class Op { Play, Loop, Stop, Volume, Pause, Resume };
     Op op = Op::Play;
     std::string sound;  // the file's path as the game gave it
     int volume = 0;
@@ -73,7 +73,6 @@ class HeadlessPlatform : public Platform {
     const FrameRecord& currentFrame() const { return current_; }
     const FrameRecord& lastFrame() const { return last_; }
     int iteration() const { return iteration_; }
-    KeySet heldKeys() const { return held_; }
     long long totalWaitMs() const { return totalWaitMs_; }
     bool initialised() const { return initialised_; }
     bool shutDown() const { return shutDown_; }
@@ -116,8 +115,12 @@ class HeadlessPlatform : public Platform {
     void setVolume(SoundHandle sound, int volume) override;
     void playSound(SoundHandle sound, PlayType type) override;
     void stopSound(SoundHandle sound) override;
+    void pauseSound(SoundHandle sound, bool paused) override;
     uint32_t readPad(InputSource source) override;
     bool keyDown(int scanCode) override;
+    KeySet heldKeys() const override { return frameInput_.held(); }
+    void pressKeys(KeySet keys) override { frameInput_.press(keys); }
+    void hideKeys(KeySet keys) override { frameInput_.hide(keys); }
     void assignKey(uint32_t bit, int scanCode) override;
     void rumble(int strength, int durationMs) override;
     void waitMs(int ms) override;
@@ -143,10 +146,9 @@ class HeadlessPlatform : public Platform {
 
     HeadlessOptions options_;
     Random random_;
-    InputMapper mapper_;
+    FrameInput frameInput_;
     InputScript script_;
     KeySet heldWithoutScript_ = 0;
-    KeySet held_ = 0;
     int iteration_ = -1;
     bool closeRequested_ = false;
     bool initialised_ = false;

@@ -13,7 +13,7 @@ struct KeyboardKey {
 };
 
 // The numpad's 8, 2, 4 and 6 count as the arrows.
-constexpr std::array<KeyboardKey, 15> kKeyboard = {{
+constexpr std::array<KeyboardKey, 18> kKeyboard = {{
     {KEY_UP, SDL_SCANCODE_UP},
     {KEY_UP, SDL_SCANCODE_KP_8},
     {KEY_DOWN, SDL_SCANCODE_DOWN},
@@ -29,6 +29,9 @@ constexpr std::array<KeyboardKey, 15> kKeyboard = {{
     {KEY_ESC, SDL_SCANCODE_ESCAPE},
     {KEY_LCTRL, SDL_SCANCODE_LCTRL},
     {KEY_LSHIFT, SDL_SCANCODE_LSHIFT},
+    {KEY_A, SDL_SCANCODE_A},
+    {KEY_PAGEUP, SDL_SCANCODE_PAGEUP},
+    {KEY_PAGEDOWN, SDL_SCANCODE_PAGEDOWN},
 }};
 
 // Pad buttons 1..10 in order.
@@ -62,6 +65,8 @@ constexpr std::array<PadDirection, 4> kPadDirections = {{
 // A third of the stick's travel.
 constexpr int kStickDeadZone = 32767 / 3;
 
+constexpr Uint64 kPointerHideMs = 2000;
+
 }  // namespace
 
 void DeviceInput::open() {
@@ -84,7 +89,24 @@ void DeviceInput::openFirstController() {
     }
 }
 
+void DeviceInput::handleMouse(const SDL_Event& event) {
+    if (event.type == SDL_MOUSEMOTION) {
+        pointerMovedAt_ = SDL_GetTicks64();
+        if (!pointerShown_) SDL_ShowCursor(SDL_ENABLE);
+        pointerShown_ = true;
+    } else if (event.type == SDL_MOUSEBUTTONDOWN) {
+        if (event.button.button == SDL_BUTTON_LEFT) mouseEvents_ |= keyBit(KEY_CLICK);
+        if (event.button.button == SDL_BUTTON_RIGHT) mouseEvents_ |= keyBit(KEY_RCLICK);
+    } else if (event.type == SDL_MOUSEWHEEL) {
+        const int away =
+            event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+        if (away > 0) mouseEvents_ |= keyBit(KEY_WHEELUP);
+        if (away < 0) mouseEvents_ |= keyBit(KEY_WHEELDOWN);
+    }
+}
+
 void DeviceInput::handle(const SDL_Event& event) {
+    handleMouse(event);
     if (event.type == SDL_CONTROLLERDEVICEADDED && !pad_) {
         openFirstController();
     } else if (event.type == SDL_CONTROLLERDEVICEREMOVED && pad_ && event.cdevice.which == padId_) {
@@ -95,12 +117,22 @@ void DeviceInput::handle(const SDL_Event& event) {
     }
 }
 
-KeySet DeviceInput::sample() const {
-    KeySet held = 0;
+KeySet DeviceInput::sample() {
+    KeySet held = mouseEvents_;
+    mouseEvents_ = 0;
+    if (pointerShown_ && SDL_GetTicks64() - pointerMovedAt_ >= kPointerHideMs) {
+        SDL_ShowCursor(SDL_DISABLE);
+        pointerShown_ = false;
+    }
     const Uint8* keyboard = SDL_GetKeyboardState(nullptr);
     for (const KeyboardKey& key : kKeyboard) {
         if (keyboard[key.scancode]) held |= keyBit(key.key);
     }
+    return held | samplePad();
+}
+
+KeySet DeviceInput::samplePad() const {
+    KeySet held = 0;
     if (!pad_) return held;
 
     for (size_t i = 0; i < kPadButtons.size(); ++i) {

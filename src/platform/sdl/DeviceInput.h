@@ -6,8 +6,10 @@
 
 namespace orv {
 
-// The keyboard and the first game controller, read as the game's keys. Controllers may come and
-// go while the game runs; the first one found is used.
+// The keyboard, the mouse and the first game controller, read as the game's keys. Controllers
+// may come and go while the game runs; the first one found is used. The mouse's clicks and wheel
+// turns are gathered from the events between two samples; its pointer hides after two seconds
+// without moving.
 //
 // Controller buttons 1..10 are, in order: A, B, X, Y, left shoulder, right shoulder, Back,
 // Start, left stick press, right stick press. The left stick and the d-pad give the four
@@ -16,18 +18,24 @@ class DeviceInput {
   public:
     void open();
     void close();
-    // Follows controllers being plugged in and pulled out.
+    // Follows controllers being plugged in and pulled out, and the mouse.
     void handle(const SDL_Event& event);
-    // Keys held right now (after the event queue has been pumped).
-    KeySet sample() const;
+    // Keys held right now (after the event queue has been pumped), with the mouse's events since
+    // the last sample.
+    KeySet sample();
     // Strength 0..1000 on both motors; nothing without a controller.
     void rumble(int strength, int durationMs);
 
   private:
     void openFirstController();
+    void handleMouse(const SDL_Event& event);
+    KeySet samplePad() const;
 
     SDL_GameController* pad_ = nullptr;
     SDL_JoystickID padId_ = -1;
+    KeySet mouseEvents_ = 0;
+    Uint64 pointerMovedAt_ = 0;
+    bool pointerShown_ = true;
 };
 
 }  // namespace orv

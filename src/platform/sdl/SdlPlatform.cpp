@@ -137,7 +137,8 @@ bool SdlPlatform::pumpMessages() {
     processEvents();
     finishDecoded();
     ++iteration_;
-    held_ = options_.script.empty() ? input_.sample() : options_.script.keysAt(iteration_);
+    frameInput_.begin(options_.script.empty() ? input_.sample()
+                                              : options_.script.keysAt(iteration_));
     return closed_;
 }
 
@@ -351,16 +352,20 @@ void SdlPlatform::stopSound(SoundHandle sound) {
     sounds_.stop(sound);
 }
 
+void SdlPlatform::pauseSound(SoundHandle sound, bool paused) {
+    sounds_.pause(sound, paused);
+}
+
 uint32_t SdlPlatform::readPad(InputSource source) {
-    return mapper_.readPad(held_, source);
+    return frameInput_.readPad(source);
 }
 
 bool SdlPlatform::keyDown(int scanCode) {
-    return mapper_.keyDown(held_, scanCode);
+    return frameInput_.keyDown(scanCode);
 }
 
 void SdlPlatform::assignKey(uint32_t bit, int scanCode) {
-    mapper_.assignKey(bit, scanCode);
+    frameInput_.assignKey(bit, scanCode);
 }
 
 void SdlPlatform::rumble(int strength, int durationMs) {

@@ -42,8 +42,6 @@ class SdlPlatform : public Platform {
     SdlPlatform(const SdlPlatform&) = delete;
     SdlPlatform& operator=(const SdlPlatform&) = delete;
 
-    // Keys sampled for the current loop iteration.
-    KeySet heldKeys() const { return held_; }
     // Loop iterations started so far minus 1.
     int iteration() const { return iteration_; }
     // The frame drawn so far, read back from the renderer.
@@ -94,8 +92,12 @@ class SdlPlatform : public Platform {
     void setVolume(SoundHandle sound, int volume) override;
     void playSound(SoundHandle sound, PlayType type) override;
     void stopSound(SoundHandle sound) override;
+    void pauseSound(SoundHandle sound, bool paused) override;
     uint32_t readPad(InputSource source) override;
     bool keyDown(int scanCode) override;
+    KeySet heldKeys() const override { return frameInput_.held(); }
+    void pressKeys(KeySet keys) override { frameInput_.press(keys); }
+    void hideKeys(KeySet keys) override { frameInput_.hide(keys); }
     void assignKey(uint32_t bit, int scanCode) override;
     void rumble(int strength, int durationMs) override;
     void waitMs(int ms) override;
@@ -118,7 +120,7 @@ class SdlPlatform : public Platform {
 
     SdlOptions options_;
     Random random_;
-    InputMapper mapper_;
+    FrameInput frameInput_;
     SdlWindow window_;
     Canvas canvas_;
     PictureStore pictures_;
@@ -132,7 +134,6 @@ class SdlPlatform : public Platform {
     bool initialised_ = false;
     bool closed_ = false;
     bool playerScreenshotAsked_ = false;
-    KeySet held_ = 0;
     int iteration_ = -1;
     MovieOutcome lastMovie_;
 };

@@ -129,6 +129,16 @@ void SoundBank::stop(SoundHandle sound) {
     streams_.stop(channelOf(sound));
 }
 
+void SoundBank::pause(SoundHandle sound, bool paused) {
+    if (!valid(sound) || !open_) return;
+    if (paused) {
+        Mix_Pause(channelOf(sound));
+    } else {
+        Mix_Resume(channelOf(sound));
+    }
+    streams_.pause(channelOf(sound), paused);
+}
+
 bool SoundBank::playing(SoundHandle sound) const {
     if (!valid(sound) || !open_) return false;
     return Mix_Playing(channelOf(sound)) != 0 || streams_.playing(channelOf(sound));

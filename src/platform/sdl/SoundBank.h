@@ -45,6 +45,8 @@ class SoundBank {
     void setVolume(SoundHandle sound, int volume);
     void play(SoundHandle sound, PlayType type);
     void stop(SoundHandle sound);
+    // Holds a playing sound where it is, or lets it go on; playing or stopping it ends the hold.
+    void pause(SoundHandle sound, bool paused);
     bool playing(SoundHandle sound) const;
 
   private:

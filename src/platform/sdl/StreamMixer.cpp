@@ -26,6 +26,7 @@ void StreamMixer::attach(int slot, std::unique_ptr<MusicStream> stream) {
     if (!valid(slot)) return;
     slots_[slot].stream = std::move(stream);
     slots_[slot].playing = false;
+    slots_[slot].paused = false;
 }
 
 void StreamMixer::play(int slot, bool loop) {
@@ -33,11 +34,19 @@ void StreamMixer::play(int slot, bool loop) {
     if (!valid(slot) || !slots_[slot].stream) return;
     slots_[slot].stream->start(loop);
     slots_[slot].playing = true;
+    slots_[slot].paused = false;
 }
 
 void StreamMixer::stop(int slot) {
     std::lock_guard lock(mutex_);
-    if (valid(slot)) slots_[slot].playing = false;
+    if (!valid(slot)) return;
+    slots_[slot].playing = false;
+    slots_[slot].paused = false;
+}
+
+void StreamMixer::pause(int slot, bool paused) {
+    std::lock_guard lock(mutex_);
+    if (valid(slot)) slots_[slot].paused = paused;
 }
 
 bool StreamMixer::playing(int slot) const {
@@ -61,7 +70,7 @@ void StreamMixer::mixInto(Uint8* stream, int bytes) {
     if (frameBytes <= 0) return;
     const int frames = std::max(bytes, 0) / frameBytes;
     for (Slot& slot : slots_) {
-        for (int done = 0; slot.playing && done < frames;) {
+        for (int done = 0; slot.playing && !slot.paused && done < frames;) {
             const int wanted = std::min(frames - done, kPieceFrames);
             const int got = slot.stream->read(scratch_.data(), wanted);
             SDL_MixAudioFormat(stream + done * frameBytes,

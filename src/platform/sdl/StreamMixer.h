@@ -23,6 +23,8 @@ class StreamMixer {
     void attach(int slot, std::unique_ptr<MusicStream> stream);
     void play(int slot, bool loop);
     void stop(int slot);
+    // A paused stream keeps its place and adds nothing until it is let go, played or stopped.
+    void pause(int slot, bool paused);
     bool playing(int slot) const;
     // 0..MIX_MAX_VOLUME, applied as the mixer applies a channel's volume.
     void setVolume(int slot, int volume);
@@ -36,6 +38,7 @@ class StreamMixer {
     struct Slot {
         std::unique_ptr<MusicStream> stream;
         bool playing = false;
+        bool paused = false;
         int volume = MIX_MAX_VOLUME;
     };
 

@@ -1,0 +1,118 @@
+#include "comforts/FieldPause.h"
+
+#include "menus/GameOver.h"
+#include "menus/KeyRepeat.h"
+#include "menus/MenuSound.h"
+#include "menus/MenuText.h"
+
+namespace orv {
+
+namespace {
+
+// The bomb's blast follows the cut-in once its countdown is down to this.
+constexpr int kBombBlastFrames = 10;
+// The selector's places over the question picture, as the story's pause has them.
+constexpr int kAnswerYesX = 295, kAnswerNoX = 428, kAnswerY = 317;
+constexpr int kDimAlpha = 150;
+constexpr int kItemX = 250, kFirstItemY = 260, kItemSpacing = 40, kCursorX = 215;
+
+const PlacedText& heading() {
+    static const PlacedText text = placeText(215, 180, "一時停止");
+    return text;
+}
+
+const PlacedText& itemLabel(int item) {
+    static const PlacedText items[] = {
+        placeText(kItemX, kFirstItemY, "再開"),
+        placeText(kItemX, kFirstItemY + kItemSpacing, "タイトルへ戻る")};
+    return items[item];
+}
+
+void holdMusic(const GameState& g, Platform& platform, bool held) {
+    for (SoundHandle track : g.bgmHandles) platform.pauseSound(track, held);
+}
+
+// The field dimmed, the heading, the two choices and the menu cursor by the chosen one.
+void drawMenu(const FieldPause& pause, const GameState& g, Platform& platform) {
+    platform.setBlend(BLEND_ALPHA, kDimAlpha);
+    platform.drawBox(0, 0, 800, 600, Colour{0, 0, 0}, true);
+    platform.setBlend(BLEND_ALPHA, 255);
+    setMenuFont(platform, 32);
+    drawPlacedText(platform, heading());
+    setMenuFont(platform, 24);
+    for (int item = 0; item < 2; ++item) drawPlacedText(platform, itemLabel(item));
+    platform.drawImage(kCursorX, kFirstItemY + kItemSpacing * pause.item, g.menuCursorImage, true);
+}
+
+void close(FieldPause& pause, const GameState& g, Platform& platform) {
+    pause = FieldPause{};
+    holdMusic(g, platform, false);
+}
+
+// The question: left and right choose, confirm answers, Esc takes it back.
+bool runQuestion(FieldPause& pause, GameState& g, Platform& platform, const ComfortInput& input) {
+    platform.setBlend(BLEND_ALPHA, 255);
+    platform.drawImage(0, 0, g.pauseMenuImages[2], false);
+    platform.drawImage(pause.answerX, kAnswerY, g.selectorImage, true);
+    const int target = (input.pad & BTN_RIGHT)  ? kAnswerNoX
+                       : (input.pad & BTN_LEFT) ? kAnswerYesX
+                                                : pause.answerX;
+    if (target != pause.answerX) {
+        playEffect(g, platform, SE_CURSOR);
+        pause.answerX = target;
+    }
+    if (input.justPressed(BTN_4)) {
+        playEffect(g, platform, SE_CONFIRM);
+        if (pause.answerX == kAnswerYesX) {
+            close(pause, g, platform);
+            leaveStageForTitle(g);
+            return true;
+        }
+        pause.asking = false;
+    } else if (pauseKeyPressed(input)) {
+        playEffect(g, platform, SE_CANCEL);
+        pause.asking = false;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool fieldPauseAllowed(const GameState& g) {
+    const bool fighting = g.playMode == PLAY_FIELD || g.playMode == PLAY_BOSS;
+    return g.scene == SCENE_STAGE && fighting && g.gameOverActive == 0 && g.hearts >= 0 &&
+           g.bombTimer <= kBombBlastFrames;
+}
+
+void openFieldPause(FieldPause& pause, const GameState& g, Platform& platform) {
+    pause = FieldPause{.open = true};
+    holdMusic(g, platform, true);
+    drawMenu(pause, g, platform);
+}
+
+bool runFieldPause(FieldPause& pause, GameState& g, Platform& platform, const ComfortInput& input) {
+    if (pause.asking) return runQuestion(pause, g, platform, input);
+    drawMenu(pause, g, platform);
+    if (pauseKeyPressed(input)) {
+        close(pause, g, platform);
+        return true;
+    }
+    const CursorStep step = stepVerticalCursor(input.pad, pause.item<1, pause.item> 0, pause.repeat,
+                                               RepeatCount::FromNextFrame);
+    if (step.move != 0) {
+        pause.item += step.move;
+        playEffect(g, platform, SE_CURSOR);
+    }
+    if (input.justPressed(BTN_4)) {
+        playEffect(g, platform, SE_CONFIRM);
+        if (pause.item == 0) {
+            close(pause, g, platform);
+            return true;
+        }
+        pause.asking = true;
+        pause.answerX = kAnswerYesX;
+    }
+    return false;
+}
+
+}  // namespace orv

@@ -1,0 +1,99 @@
+#include "comforts/HistoryPanel.h"
+
+#include <algorithm>
+
+#include "menus/KeyRepeat.h"
+#include "menus/MenuText.h"
+
+namespace orv {
+
+namespace {
+
+// Lines as the message window sets them: 22 pixels high, 25 apart, over a grey shadow.
+constexpr int kFontSize = 22;
+constexpr int kLineHeight = 25;
+constexpr int kPageGap = 15;
+constexpr int kTop = 20, kBottom = 580, kLeft = 20;
+constexpr int kDimAlpha = 170;
+constexpr Colour kShadow{100, 100, 100};
+constexpr Colour kWhite{255, 255, 255};
+
+int linesOf(const PageHistory::Page& page) {
+    int lines = 1;
+    for (int line = 1; line < PageHistory::kLines; ++line) {
+        if (page[line][0] != '\0') lines = line + 1;
+    }
+    return lines;
+}
+
+int heightOf(const PageHistory::Page& page) {
+    return linesOf(page) * kLineHeight + kPageGap;
+}
+
+// Pages shown from `scroll` up: as many as fit, at least one.
+int pagesOnScreen(const PageHistory& history, int scroll) {
+    int shown = 0;
+    for (int room = kBottom - kTop, age = scroll; age < history.count(); ++age, ++shown) {
+        room -= heightOf(history.page(age));
+        if (room < 0) break;
+    }
+    return std::max(shown, 1);
+}
+
+void drawPage(Platform& platform, const PageHistory::Page& page, int top) {
+    const int lines = linesOf(page);
+    for (int line = 0; line < lines; ++line) {
+        platform.drawText(kLeft + 2, top + kLineHeight * line + 2, page[line].data(), kShadow);
+    }
+    for (int line = 0; line < lines; ++line) {
+        platform.drawText(kLeft, top + kLineHeight * line, page[line].data(), kWhite);
+    }
+}
+
+// Top to bottom, oldest to newest, the newest shown page ending at the bottom.
+void draw(const HistoryPanel& panel, const PageHistory& history, Platform& platform) {
+    platform.setBlend(BLEND_ALPHA, kDimAlpha);
+    platform.drawBox(0, 0, 800, 600, Colour{0, 0, 0}, true);
+    platform.setBlend(BLEND_ALPHA, 255);
+    setMenuFont(platform, kFontSize);
+    const int oldestShown =
+        std::min(panel.scroll + pagesOnScreen(history, panel.scroll), history.count()) - 1;
+    int top = kBottom;
+    for (int age = oldestShown; age >= panel.scroll; --age) top -= heightOf(history.page(age));
+    for (int age = oldestShown; age >= panel.scroll; --age) {
+        const PageHistory::Page& page = history.page(age);
+        drawPage(platform, page, top + kPageGap);
+        top += heightOf(page);
+    }
+}
+
+}  // namespace
+
+void openHistory(HistoryPanel& panel, const PageHistory& history, Platform& platform) {
+    // The key that opened it must be let go, or held for a while, before it scrolls.
+    panel = HistoryPanel{.open = true, .repeat = kKeyRepeatFrames};
+    draw(panel, history, platform);
+}
+
+bool runHistory(HistoryPanel& panel, const PageHistory& history, Platform& platform,
+                const ComfortInput& input) {
+    const int oldest = history.count() - 1;
+    const bool closing = input.justPressed(BTN_3 | BTN_4) || input.justPressed(KEY_RCLICK);
+    const CursorStep step =
+        stepVerticalCursor(input.pad, true, true, panel.repeat, RepeatCount::FromNextFrame);
+    int move = step.move;  // +1 toward the newest page
+    if (input.justPressed(KEY_WHEELUP)) move = -1;
+    if (input.justPressed(KEY_WHEELDOWN)) move = 1;
+    if (closing || (move > 0 && panel.scroll == 0)) {
+        panel = HistoryPanel{};
+        return true;
+    }
+    const int screen = pagesOnScreen(history, panel.scroll);
+    if (input.justPressed(KEY_PAGEUP)) move = -screen;
+    if (input.justPressed(KEY_PAGEDOWN)) move = screen;
+    panel.scroll = std::clamp(panel.scroll - move, 0, std::max(oldest, 0));
+    draw(panel, history, platform);
+    return false;
+}
+
+}  // namespace orv

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+
+#include "state/GameState.h"
+
+namespace orv {
+
+// The pages read in this run of the program, story and stage dialogues alike, as the message
+// window showed them once typed in full (the speaker's name is part of the line). The oldest
+// goes when a new one comes after the last kPages.
+class PageHistory {
+  public:
+    static constexpr int kPages = 200;
+    static constexpr int kLines = 5;
+    using Page = std::array<std::array<char, kMessageLineBytes>, kLines>;  // code page 932
+
+    // Looks at the window after a frame of the story (`story`) or of a stage dialogue and keeps
+    // its page the first time it stands fully typed.
+    void notice(const GameState& g, bool story);
+    int count() const { return count_; }
+    // Page `age` counted back from the newest (0).
+    const Page& page(int age) const;
+
+  private:
+    std::array<Page, kPages> pages_{};
+    int count_ = 0;
+    int next_ = 0;             // where the next page goes
+    bool windowKept_ = false;  // the page on the window is kept already
+};
+
+}  // namespace orv

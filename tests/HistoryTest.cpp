@@ -1,0 +1,142 @@
+#include "ComfortsFixture.h"
+#include "StageFixture.h"
+#include "shell/StartingPoint.h"
+#include "story/TextEngine.h"
+
+namespace orv::test {
+namespace {
+
+constexpr Colour kWhite{255, 255, 255};
+constexpr int kLongestPageFrames = 2000;
+
+class History : public StageFixture {
+  protected:
+    bool historyOpen() const { return comforts.historyPanel.open; }
+
+    // Runs until the reader waits at the end of a typed page of `table`; its lines.
+    std::vector<std::string> readPage(const TextTable& table) {
+        hold(0);
+        for (int frame = 0; frame < kLongestPageFrames; ++frame) {
+            if (readerWait(g, table) == ReaderWait::AtPageEnd && !windowLines(g).empty()) break;
+            runFrames(1);
+        }
+        return windowLines(g);
+    }
+
+    // Reads `pages` pages of `table`, turning each with Space; their lines in order.
+    std::vector<std::string> readPages(const TextTable& table, int pages) {
+        std::vector<std::string> read;
+        for (int page = 0; page < pages; ++page) {
+            for (const std::string& line : readPage(table)) read.push_back(line);
+            if (page + 1 < pages) step(kSpace);
+        }
+        return read;
+    }
+
+    // The white lines the history panel drew in the last frame, top to bottom.
+    std::vector<std::string> panelLines() const {
+        std::vector<std::string> lines;
+        bool panel = false;
+        for (const DrawCall& draw : lastFrame().draws) {
+            // The panel starts with its dim box; the still scene is drawn before it.
+            if (draw.op == DrawCall::Op::Box && draw.colour == Colour{0, 0, 0} && draw.filled) {
+                panel = true;
+                lines.clear();
+            }
+            if (panel && draw.op == DrawCall::Op::Text && draw.colour == kWhite) {
+                lines.push_back(draw.text);
+            }
+        }
+        return lines;
+    }
+};
+
+TEST_F(History, ShowsThePagesReadInOrderAndSpaceClosesItKeepingThePage) {
+    startGame();
+    startAtStory(g, platform, 1);
+    const std::vector<std::string> read = readPages(storyTable(), 3);
+    ASSERT_FALSE(read.empty());
+    const std::string before = dumpOf(g);
+
+    step(keyBit(KEY_UP));
+    ASSERT_TRUE(historyOpen());
+    EXPECT_EQ(panelLines(), read);
+    step(0);
+    runFrames(100);
+    EXPECT_EQ(dumpOf(g), before);  // frozen
+
+    step(kSpace);
+    EXPECT_FALSE(historyOpen());
+    EXPECT_EQ(dumpOf(g), before);
+    const int row = g.storyRow;
+    hold(kSpace);
+    runFrames(20);
+    EXPECT_EQ(g.storyRow, row);  // the Space that closed it does not turn the page
+    step(0);
+    step(kSpace);
+    EXPECT_EQ(g.storyRow, row + 1);
+}
+
+TEST_F(History, ScrollsBackAPageAndClosesPastTheNewest) {
+    startGame();
+    startAtStory(g, platform, 1);
+    const std::vector<std::string> newest = [&] {
+        readPages(storyTable(), 2);
+        return readPage(storyTable());
+    }();
+    step(kWheelUp);
+    ASSERT_TRUE(historyOpen());
+    EXPECT_EQ(comforts.historyPanel.scroll, 0);
+    step(kWheelUp);
+    EXPECT_EQ(comforts.historyPanel.scroll, 1);
+    const std::vector<std::string> scrolled = panelLines();
+    ASSERT_GE(scrolled.size(), 1u);
+    EXPECT_NE(scrolled.back(), newest.back());  // the newest page went below the bottom
+    step(kWheelDown);
+    EXPECT_EQ(comforts.historyPanel.scroll, 0);
+    EXPECT_TRUE(historyOpen());
+    step(kWheelDown);
+    EXPECT_FALSE(historyOpen());
+}
+
+struct CloseCase {
+    const char* name;
+    KeySet key;
+};
+
+class HistoryCloses : public History, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(HistoryCloses, WithEachOfItsKeysLeavingTheStoryAsItWas) {
+    startGame();
+    startAtStory(g, platform, 1);
+    readPage(storyTable());
+    const std::string before = dumpOf(g);
+    step(kWheelUp);
+    ASSERT_TRUE(historyOpen());
+    step(GetParam().key);
+    EXPECT_FALSE(historyOpen());
+    EXPECT_EQ(dumpOf(g), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, HistoryCloses,
+                         ::testing::Values(CloseCase{"Esc", kEsc}, CloseCase{"Space", kSpace},
+                                           CloseCase{"Click", kClick},
+                                           CloseCase{"RightClick", keyBit(KEY_RCLICK)}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(History, InAStageDialogueOnlyTheWheelOpensItForTheArrowsFlyTheHeroine) {
+    enterStage(1);
+    const std::vector<std::string> first = readPage(dialogueTable());
+    ASSERT_FALSE(first.empty());
+    const int y = g.playerY;
+    step(keyBit(KEY_UP));
+    EXPECT_FALSE(historyOpen());
+    EXPECT_LT(g.playerY, y);
+    step(0);
+    step(kWheelUp);
+    ASSERT_TRUE(historyOpen());
+    EXPECT_EQ(panelLines(), first);
+}
+
+}  // namespace
+}  // namespace orv::test
