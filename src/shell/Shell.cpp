@@ -85,7 +85,7 @@ int startUp(GameState& g, Platform& platform) {
     return 0;
 }
 
-FrameResult runFrame(GameState& g, Platform& platform) {
+FrameResult runFrame(GameState& g, Platform& platform, const FrameOutput& output) {
     if (platform.pumpMessages() || g.quitRequested != 0) return FrameResult::Ended;
     platform.clearScreen();
     FrameResult result = FrameResult::Played;
@@ -96,8 +96,21 @@ FrameResult runFrame(GameState& g, Platform& platform) {
         dispatchScene(g, platform);
         ++g.frameCounter;
     }
-    platform.present();
+    if (output.shown) {
+        if (output.overlay) output.overlay(platform);
+        platform.present();
+    }
     return result;
+}
+
+bool finishLoading(Platform& platform) {
+    while (const int pending = platform.pendingLoads()) {
+        if (platform.pumpMessages()) return false;
+        platform.clearScreen();
+        drawLoadingLine(platform, pending);
+        platform.present();
+    }
+    return true;
 }
 
 }  // namespace orv

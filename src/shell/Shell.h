@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/Platform.h"
 #include "state/GameState.h"
 
@@ -15,7 +17,18 @@ enum class FrameResult {
     Played,   // one scene frame ran
 };
 
+// How a frame reaches the screen: shown, after `overlay` (if any) has drawn over it, or drawn and
+// dropped unseen (a replay played faster shows only the last frame of each group).
+struct FrameOutput {
+    bool shown = true;
+    std::function<void(Platform&)> overlay;
+};
+
 // One iteration of the frame loop: loading line or one scene frame, then present.
-FrameResult runFrame(GameState& g, Platform& platform);
+FrameResult runFrame(GameState& g, Platform& platform, const FrameOutput& output = {});
+
+// Iterations of the loading line alone until every asset has loaded (no scene runs). False when
+// the window was closed first.
+bool finishLoading(Platform& platform);
 
 }  // namespace orv

@@ -112,7 +112,9 @@ bool SdlPlatform::pumpMessages() {
     processEvents();
     finishDecoded();
     ++iteration_;
-    held_ = options_.script.empty() ? input_.sample() : options_.script.keysAt(iteration_);
+    device_ = input_.sample();
+    held_ = options_.script.empty() ? keysInstead_.value_or(device_)
+                                    : options_.script.keysAt(iteration_);
     return closed_;
 }
 

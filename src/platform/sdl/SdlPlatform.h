@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/Input.h"
@@ -39,6 +40,13 @@ class SdlPlatform : public Platform {
 
     // Keys sampled for the current loop iteration.
     KeySet heldKeys() const { return held_; }
+    // While set, every iteration from the next on gives the game these keys instead of the
+    // devices' (a replay being watched); the devices stay readable through deviceKeys().
+    void holdKeys(std::optional<KeySet> keys) { keysInstead_ = keys; }
+    // What the keyboard and controller held at the last pumpMessages().
+    KeySet deviceKeys() const { return device_; }
+    // The generator behind random(), to keep its state with a replay and start one from it.
+    Random& randomSource() { return random_; }
     // Loop iterations started so far minus 1.
     int iteration() const { return iteration_; }
     // The frame drawn so far, read back from the renderer.
@@ -116,6 +124,8 @@ class SdlPlatform : public Platform {
     bool initialised_ = false;
     bool closed_ = false;
     KeySet held_ = 0;
+    KeySet device_ = 0;
+    std::optional<KeySet> keysInstead_;
     int iteration_ = -1;
     MovieOutcome lastMovie_;
 };
