@@ -25,7 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ReplayFile again;
     require(parseReplay(formatReplay(file), again, error), "a replay written back reads");
     require(again.header.date == file.header.date && again.header.score == file.header.score &&
-                again.header.frames == file.header.frames && again.startState == file.startState,
+                again.header.frames == file.header.frames && again.startState == file.startState &&
+                again.idleSlots == file.idleSlots,
             "a replay written back says the same");
 
     auto state = makeGameState();
@@ -39,6 +40,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::ostringstream dump;
     writeStateJson(*state, dump);
     require(dump.str() == file.startState + "\n", "the start state is the one the file holds");
+    std::ostringstream idle;
+    writeIdleSlotsJson(*state, idle);
+    require(idle.str() == file.idleSlots + "\n", "the idle slots are the ones the file holds");
     require(replay.nextKeys() == replay.nextKeys(), "the keys read");
     return 0;
 }

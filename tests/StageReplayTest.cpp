@@ -224,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
 void writeHeader(const fs::path& folder, int stage, const std::string& date, int score,
                  bool cleared) {
     const ReplayHeader header{stage, date, score, cleared, 60};
-    ReplayFile file{header, "", "", ""};
+    ReplayFile file{header, "", "", "", ""};
     std::ofstream(folder / replayFileName(header), std::ios::binary) << formatReplay(file);
 }
 

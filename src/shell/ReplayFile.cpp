@@ -135,7 +135,8 @@ std::string formatReplay(const ReplayFile& replay) {
     out << kMagic << kReplayFormat << "\ngame " << gameVersion() << "\nstage " << h.stage
         << "\ndate " << h.date << "\nscore " << h.score << "\nend "
         << (h.cleared ? "clear" : "game-over") << "\nframes " << h.frames << "\nrandom "
-        << replay.randomState << "\nstate " << replay.startState << "\nkeys\n"
+        << replay.randomState << "\nstate " << replay.startState << "\nidle " << replay.idleSlots
+        << "\nkeys\n"
         << replay.keys;
     return out.str();
 }
@@ -157,6 +158,8 @@ bool parseReplay(std::string_view text, ReplayFile& replay, std::string& error) 
     parsed.randomState = value;
     if (!reader.line("state", value)) return false;
     parsed.startState = value;
+    if (!reader.line("idle", value)) return false;
+    parsed.idleSlots = value;
     if (lines.atEnd() || lines.next() != "keys") {
         return reader.damaged("the line 'keys' that starts the keys");
     }

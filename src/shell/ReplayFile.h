@@ -35,6 +35,7 @@ struct ReplayHeader {
 //   frames 8123
 //   random 8532... 17               (the random generator's state as the stage began)
 //   state {"scene":2,...}            (the whole game state as the stage began, as --dump-state)
+//   idle {"playerShots":[...],...}   (what its slots that were not live held)
 //   keys
 //   0-4 z                            (keys and hash lines as --record writes them, counted
 //   hash 59 0123456789abcdef          from the stage's first frame)
@@ -42,6 +43,7 @@ struct ReplayFile {
     ReplayHeader header;
     std::string randomState;
     std::string startState;
+    std::string idleSlots;
     std::string keys;
 };
 

@@ -82,9 +82,10 @@ std::string whyNotAnOpening(const GameState& s, int stage) {
     return "";
 }
 
-std::string stageStartState(const GameState& g) {
+// One line of the state as `write` gives it.
+std::string stateLine(const GameState& g, void (*write)(const GameState&, std::ostream&)) {
     std::ostringstream out;
-    writeStateJson(g, out);
+    write(g, out);
     std::string state = out.str();
     if (!state.empty() && state.back() == '\n') state.pop_back();
     return state;
@@ -126,7 +127,8 @@ void StageKeeper::beforeFrame(const GameState& g, const Random& random) {
     header.stage = g.chapter / kStepsPerStage + 1;
     header.date = replayDate(std::time(nullptr));
     attempt.file.randomState = random.state();
-    attempt.file.startState = stageStartState(g);
+    attempt.file.startState = stateLine(g, writeStateJson);
+    attempt.file.idleSlots = stateLine(g, writeIdleSlotsJson);
     attempt.openingChapter = g.chapter;
 }
 
@@ -205,9 +207,9 @@ bool StageReplay::begin(GameState& g, Random& random, std::string& error) {
         error = "damaged keys: " + problem;
         return false;
     }
-    // Read over the game as it started up: slots that are not live keep what start-up gave them.
     auto start = std::make_unique<GameState>(g);
-    if (!readStateJson(file_.startState, *start, problem)) {
+    if (!readStateJson(file_.startState, *start, problem) ||
+        !readIdleSlotsJson(file_.idleSlots, *start, problem)) {
         error = "damaged header: the start state: " + problem;
         return false;
     }

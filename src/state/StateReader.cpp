@@ -25,14 +25,16 @@ using Place = std::array<int, 3>;
 // so it writes through them. The first problem stops the reading: every later call does nothing.
 class JsonFieldReader {
   public:
-    explicit JsonFieldReader(std::string_view text) : text_(text) {}
+    // With `idleSlots`, reads what writeIdleSlotsJson writes: slots that are not live, and no
+    // other field.
+    JsonFieldReader(std::string_view text, bool idleSlots) : text_(text), idleSlots_(idleSlots) {}
 
     bool failed() const { return !error_.empty(); }
     const std::string& error() const { return error_; }
 
     template <class T>
     void field(std::string_view name, const T& x) {
-        if (!key(name)) return;
+        if (skipped() || !key(name)) return;
         value(const_cast<T&>(x));
     }
 
@@ -48,7 +50,7 @@ class JsonFieldReader {
 
     template <size_t Lines, size_t Bytes>
     void text(std::string_view name, const char (&lines)[Lines][Bytes]) {
-        if (!key(name) || !expect('[')) return;
+        if (skipped() || !key(name) || !expect('[')) return;
         auto& writable = const_cast<char(&)[Lines][Bytes]>(lines);
         for (size_t i = 0; i < Lines && !failed(); ++i) {
             if (i > 0 && !expect(',')) return;
@@ -72,6 +74,8 @@ class JsonFieldReader {
     }
 
   private:
+    bool skipped() const { return idleSlots_ && !inSlot_; }
+
     void fail(std::string what) {
         if (!failed()) error_ = std::move(what);
     }
@@ -231,7 +235,7 @@ class JsonFieldReader {
     template <class T>
     void slotArray(std::string_view name, T& x, std::span<const char* const> outerKeys) {
         if (!key(name) || !expect('[')) return;
-        setNotLive(x);
+        if (!idleSlots_) setNotLive(x);
         Place previous{};
         for (bool first = true; !failed() && !take(']'); first = false) {
             if (!first && !expect(',')) return;
@@ -249,8 +253,12 @@ class JsonFieldReader {
                 return fail(std::string(name) + ": slots out of order");
             auto* slot = slotAt(x, place.data());
             if (slot == nullptr) return fail(std::string(name) + ": a slot outside its array");
+            if (idleSlots_ && slot->active != 0) return fail(std::string(name) + ": a live slot");
+            inSlot_ = true;
             visitFields(std::as_const(*slot), *this);
+            inSlot_ = false;
             if (!expect('}')) return;
+            if (idleSlots_ && slot->active != 0) return fail(std::string(name) + ": a live slot");
             previous = place;
         }
         separated_ = true;
@@ -280,6 +288,8 @@ class JsonFieldReader {
     std::string_view text_;
     size_t pos_ = 0;
     bool separated_ = false;  // a member has been read in the object being read
+    bool idleSlots_;
+    bool inSlot_ = false;
     std::string error_;
 };
 
@@ -290,10 +300,10 @@ void endLiveRanges(BulletPool& pool) {
     }
 }
 
-}  // namespace
-
-bool readStateJson(std::string_view text, GameState& g, std::string& error) {
-    JsonFieldReader reader(text);
+// Reads `text` over `g` and checks that `write` gives it back.
+bool readJson(std::string_view text, GameState& g, bool idleSlots,
+              void (*write)(const GameState&, std::ostream&), std::string& error) {
+    JsonFieldReader reader(text, idleSlots);
     reader.begin();
     visitFields(std::as_const(g), reader);
     reader.end();
@@ -305,12 +315,22 @@ bool readStateJson(std::string_view text, GameState& g, std::string& error) {
     endLiveRanges(g.bossBullets);
 
     std::ostringstream again;
-    writeStateJson(g, again);
+    write(g, again);
     if (again.view() != text && again.view() != std::string(text) + "\n") {
         error = "a value is not written as the game writes it";
         return false;
     }
     return true;
+}
+
+}  // namespace
+
+bool readStateJson(std::string_view text, GameState& g, std::string& error) {
+    return readJson(text, g, false, writeStateJson, error);
+}
+
+bool readIdleSlotsJson(std::string_view text, GameState& g, std::string& error) {
+    return readJson(text, g, true, writeIdleSlotsJson, error);
 }
 
 }  // namespace orv

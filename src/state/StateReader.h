@@ -19,4 +19,8 @@ namespace orv {
 // with a one-line reason; `g` is then left half-read.
 bool readStateJson(std::string_view text, GameState& g, std::string& error);
 
+// Reads back, the same way, what writeIdleSlotsJson wrote, into the slots that readStateJson left
+// not live.
+bool readIdleSlotsJson(std::string_view text, GameState& g, std::string& error);
+
 }  // namespace orv
