@@ -38,7 +38,7 @@ class StageKeeper {
     struct Attempt {
         ReplayFile file;
         ReplayLog log;
-        int32_t openingChapter = 0;
+        int32_t openingChapter;
     };
     void keep(Attempt& attempt, const GameState& g, bool cleared);
 
