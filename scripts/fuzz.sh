@@ -14,7 +14,7 @@ CXX=clang++ cmake -S fuzz -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/de
 cmake --build "$build_dir" -j2
 
 status=0
-for target in input_script save_files scenario picture; do
+for target in input_script save_files scenario picture replay_file; do
     work="$build_dir/corpus/$target"
     mkdir -p "$work"
     echo "== $target: ${seconds}s"

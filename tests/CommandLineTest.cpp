@@ -58,7 +58,7 @@ TEST(CommandLine, HelpHasOneLineForEveryOption) {
          {"\n  --help ", "\n  --version ", "\n  --data DIR ", "\n  --save-dir DIR ",
           "\n  --headless ", "\n  --frames N ", "\n  --input FILE ", "\n  --record FILE ",
           "\n  --seed N ", "\n  --dump-state FILE ", "\n  --trace FILE ", "\n  --screenshot FILE ",
-          "\n  --stage K ", "\n  --boss K ", "\n  --story K "}) {
+          "\n  --stage K ", "\n  --boss K ", "\n  --story K ", "\n  --replay FILE "}) {
         EXPECT_NE(help.find(line), std::string::npos) << line;
     }
     EXPECT_TRUE(help.starts_with("usage: orvenna"));
@@ -126,8 +126,29 @@ INSTANTIATE_TEST_SUITE_P(
                     "--screenshot draws with the real renderer: leave out --headless"},
         MistakeCase{"TraceWithAWindow",
                     {"--trace", "t.json"},
-                    "--trace records what the headless back end sees: add --headless"}),
+                    "--trace records what the headless back end sees: add --headless"},
+        MistakeCase{"ReplayWithStage",
+                    {"--replay", "a.orvrep", "--stage", "2"},
+                    "--replay plays the stage, keys and random seed its file holds: leave out "
+                    "--stage"},
+        MistakeCase{"ReplayWithSeed",
+                    {"b.orvrep", "--seed", "4"},
+                    "--replay plays the stage, keys and random seed its file holds: leave out "
+                    "--seed"},
+        MistakeCase{"TwoReplays",
+                    {"a.orvrep", "b.orvrep"},
+                    "unexpected argument 'b.orvrep' (options start with --)"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The desktop opens a replay with the game as "orvenna FILE".
+TEST(CommandLine, ALoneReplayFileIsWatched) {
+    CommandLine options;
+    std::string error;
+    ASSERT_TRUE(parse({"/home/p/replays/stage3-20261215-142501-1284300.orvrep"}, options, error))
+        << error;
+    EXPECT_EQ(options.replayFile, "/home/p/replays/stage3-20261215-142501-1284300.orvrep");
+    EXPECT_FALSE(options.headless);
+}
 
 TEST(CommandLine, ReadsAStoryChapterFromZero) {
     CommandLine options;

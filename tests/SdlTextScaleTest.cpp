@@ -41,6 +41,7 @@ class SdlTextScaleTest : public ::testing::TestWithParam<int> {
         if (!rendered) return {};
         const SDL_FRect place = rendered->placedAt(x, y);
         canvas_.copy(rendered->texture.get(), {0, 0, rendered->width, rendered->height}, place);
+        canvas_.flush();  // the canvas batches its copies
         return place;
     }
 

@@ -128,14 +128,6 @@ void drawNoSaveMessage(GameState& g, Platform& platform) {
     --g.noSaveTimer;
 }
 
-void resumeStoryMusic(const GameState& g, Platform& platform) {
-    if (g.musicId < 0 || g.musicId >= kStoryMusicIds) return;
-    stopAllMusic(g, platform);
-    if (const int track = storyMusicTrack(g.musicId); track >= 0) {
-        platform.playSound(g.bgmHandles[track], PlayType::Loop);
-    }
-}
-
 // Puts the run where the save slot says. A slot that is missing, damaged or names no place in
 // the run shows the no-save message instead. The stage step is taken back to the first step of
 // its stage: the game only saves there, and entering a later step directly would start a boss

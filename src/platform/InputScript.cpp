@@ -134,8 +134,13 @@ bool InputScript::parse(std::string_view text, InputScript& script, std::string&
 
 std::string InputScript::format(const std::vector<KeySet>& heldByIteration, uint64_t seed,
                                 const std::vector<Checkpoint>& checkpoints) {
+    return "# recorded run; replay with --seed " + std::to_string(seed) + "\n" +
+           formatKeys(heldByIteration, checkpoints);
+}
+
+std::string InputScript::formatKeys(const std::vector<KeySet>& heldByIteration,
+                                    const std::vector<Checkpoint>& checkpoints) {
     std::ostringstream out;
-    out << "# recorded run; replay with --seed " << seed << "\n";
     auto nextCheckpoint = checkpoints.begin();
     // Writes the checkpoints of the frames before `frame`.
     auto checkpointsBefore = [&](int64_t frame) {

@@ -32,6 +32,9 @@ class InputScript {
     // the checkpoints (in frame order) among them.
     static std::string format(const std::vector<KeySet>& heldByIteration, uint64_t seed,
                               const std::vector<Checkpoint>& checkpoints = {});
+    // The same lines without the comment naming the seed.
+    static std::string formatKeys(const std::vector<KeySet>& heldByIteration,
+                                  const std::vector<Checkpoint>& checkpoints);
 
     KeySet keysAt(int iteration) const;
     // The recorded fingerprint after `iteration`, if the script has one there.

@@ -1,18 +1,16 @@
 #include "save/SaveFiles.h"
 
 #include <array>
-#include <cerrno>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <span>
-#include <system_error>
 #include <utility>
 #include <vector>
+
+#include "save/WholeFileWrite.h"
 
 namespace orv {
 namespace {
@@ -25,10 +23,11 @@ constexpr const char* kMusicFile = "mdata.dat";
 constexpr const char* kGalleryFile = "cdata.dat";
 constexpr const char* kStageFile = "pdata.dat";
 
-std::string saveFolder = "save";
+std::string folderOfSaves = "save";
+bool writesHeldBack = false;
 
 fs::path pathOf(const char* name) {
-    return fs::path(saveFolder) / name;
+    return fs::path(folderOfSaves) / name;
 }
 
 constexpr Settings kDefaultSettings{
@@ -94,42 +93,17 @@ bool readInts(const char* name, std::span<int32_t> values) {
     std::exit(1);
 }
 
-// Writes the file whole: into a temporary file beside it, then renamed over it, so the old file
-// stays intact until the new one is complete. Every step is checked: a short write, a failed
-// flush or close (a full disk shows there) and a failed rename end the game with the old file in
-// place and no temporary file left.
+// Every save is written whole, the old file kept until the new one is complete; a file that
+// cannot be written ends the game. Nothing is written while writes are held back.
 void writeInts(const char* name, std::span<const int32_t> values) {
-    const fs::path path = pathOf(name);
-    std::error_code error;
-    fs::create_directories(saveFolder, error);
-    if (error) failWrite(path, error.message());
-
-    // A leftover of an interrupted save is removed, and the temporary file is made afresh ("x"):
-    // never written through a link someone left in its place.
-    fs::path temporary = path;
-    temporary += ".tmp";
-    fs::remove(temporary, error);
-    std::FILE* out = std::fopen(temporary.c_str(), "wbx");
-    if (!out) failWrite(path, std::strerror(errno));
-    std::vector<unsigned char> bytes;
+    if (writesHeldBack) return;
+    std::vector<char> bytes;
     for (int32_t value : values) {
         const auto u = static_cast<uint32_t>(value);
-        for (int shift = 0; shift < 32; shift += 8)
-            bytes.push_back(static_cast<unsigned char>(u >> shift));
+        for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<char>(u >> shift));
     }
-    int problem = 0;
-    if (std::fwrite(bytes.data(), 1, bytes.size(), out) != bytes.size() || std::fflush(out) != 0) {
-        problem = errno;
-    }
-    if (std::fclose(out) != 0 && problem == 0) problem = errno;
-    if (problem != 0) {
-        fs::remove(temporary, error);
-        failWrite(path, std::strerror(problem));
-    }
-    fs::rename(temporary, path, error);
-    if (error) {
-        const std::string reason = error.message();
-        fs::remove(temporary, error);
+    const fs::path path = pathOf(name);
+    if (const std::string reason = writeWholeFile(path, bytes); !reason.empty()) {
         failWrite(path, reason);
     }
 }
@@ -168,7 +142,15 @@ bool hasSlotLength(const fs::path& path) {
 }  // namespace
 
 void setSaveFolder(std::string folder) {
-    saveFolder = std::move(folder);
+    folderOfSaves = std::move(folder);
+}
+
+const std::string& saveFolder() {
+    return folderOfSaves;
+}
+
+void holdBackSaveWrites(bool held) {
+    writesHeldBack = held;
 }
 
 bool readSettings(GameState& g) {

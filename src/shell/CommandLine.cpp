@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <string_view>
+#include <utility>
 
 namespace orv {
 
@@ -28,6 +29,7 @@ enum class Id {
     Stage,
     Boss,
     Story,
+    Replay,
 };
 
 struct Option {
@@ -61,7 +63,11 @@ constexpr Option kOptions[] = {
     {Id::Stage, "--stage", "K", "start in stage K (1 to 5) at its opening dialogue"},
     {Id::Boss, "--boss", "K", "start at the battle of boss K (1 to 5)"},
     {Id::Story, "--story", "K", "start at the first page of story chapter K (0 to 8)"},
+    {Id::Replay, "--replay", "FILE",
+     "watch a stage replay (FILE.orvrep alone does the same); with --headless, check it"},
 };
+
+constexpr std::string_view kReplaySuffix = ".orvrep";
 
 constexpr long long kMostFrames = 2'000'000'000;
 constexpr int kStages = 5;
@@ -148,6 +154,9 @@ bool apply(const Option& option, std::string_view value, CommandLine& options, s
             options.story = chapter;
             return true;
         }
+        case Id::Replay:
+            options.replayFile = value;
+            return true;
     }
     return true;
 }
@@ -170,6 +179,22 @@ bool checkCombinations(const CommandLine& options, std::string& error) {
         error = "--stage, --boss and --story cannot be used together";
         return false;
     }
+    if (!options.replayFile.empty()) {
+        const std::pair<bool, const char*> others[] = {
+            {options.stage != 0, "--stage"},           {options.boss != 0, "--boss"},
+            {options.story.has_value(), "--story"},    {!options.inputFile.empty(), "--input"},
+            {!options.recordFile.empty(), "--record"}, {options.seed.has_value(), "--seed"},
+            {options.frames >= 0, "--frames"},         {!options.traceFile.empty(), "--trace"},
+        };
+        for (const auto& [given, name] : others) {
+            if (!given) continue;
+            error = std::string(
+                        "--replay plays the stage, keys and random seed its file holds: "
+                        "leave out ") +
+                    name;
+            return false;
+        }
+    }
     return true;
 }
 
@@ -179,6 +204,11 @@ bool parseCommandLine(int argc, const char* const* argv, CommandLine& options, s
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         const Option* option = findOption(argument);
+        if (option == nullptr && argument.ends_with(kReplaySuffix) && !argument.starts_with("-") &&
+            options.replayFile.empty()) {
+            options.replayFile = argument;
+            continue;
+        }
         if (option == nullptr) {
             error = argument.starts_with("-") ? "unknown option '" + std::string(argument) + "'"
                                               : "unexpected argument '" + std::string(argument) +

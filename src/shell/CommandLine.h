@@ -26,9 +26,11 @@ struct CommandLine {
     int stage = 0;             // 1..5: start in that stage instead of the title
     int boss = 0;              // 1..5: start at that boss's battle
     std::optional<int> story;  // 0..8: start at the first page of that story chapter
+    std::string replayFile;    // a stage replay to watch, or with `headless` to check
 };
 
-// Reads argv. On a mistake (an unknown option, a value that is missing, not a number or out of
+// Reads argv; a lone FILE.orvrep (as the desktop passes a replay opened with the game) stands for
+// --replay FILE. On a mistake (an unknown option, a value that is missing, not a number or out of
 // range, options that do not go together) returns false with a message naming the option.
 bool parseCommandLine(int argc, const char* const* argv, CommandLine& options, std::string& error);
 

@@ -32,8 +32,18 @@ std::optional<Desync> ReplayLog::afterFrame(const GameState& g, KeySet held) {
     return std::nullopt;
 }
 
+void ReplayLog::fingerprintLastFrame(const GameState& g) {
+    const int last = frames() - 1;
+    if (last < 0 || (!checkpoints_.empty() && checkpoints_.back().frame == last)) return;
+    checkpoints_.push_back({last, stateHash(g)});
+}
+
 std::string ReplayLog::recording(uint64_t seed) const {
     return InputScript::format(held_, seed, checkpoints_);
+}
+
+std::string ReplayLog::keyLines() const {
+    return InputScript::formatKeys(held_, checkpoints_);
 }
 
 }  // namespace orv

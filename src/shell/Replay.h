@@ -33,8 +33,15 @@ class ReplayLog {
     // Returns the desync when this frame's state differs from the replayed recording's.
     std::optional<Desync> afterFrame(const GameState& g, KeySet held);
 
+    // Fingerprints the last frame too, when it is not one of every kReplayHashInterval: a
+    // recording that ends there then checks its end.
+    void fingerprintLastFrame(const GameState& g);
+
     // The session so far in the input-script format, fingerprints included.
     std::string recording(uint64_t seed) const;
+    // The same without the line naming the seed.
+    std::string keyLines() const;
+    int frames() const { return static_cast<int>(held_.size()); }
 
   private:
     const InputScript* replay_;

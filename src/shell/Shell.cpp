@@ -85,7 +85,8 @@ int startUp(GameState& g, Platform& platform) {
     return 0;
 }
 
-FrameResult runFrame(GameState& g, Comforts& comforts, Platform& platform) {
+FrameResult runFrame(GameState& g, Comforts& comforts, Platform& platform,
+                     const FrameOutput& output) {
     if (platform.pumpMessages() || g.quitRequested != 0) return FrameResult::Ended;
     platform.clearScreen();
     FrameResult result = FrameResult::Played;
@@ -99,8 +100,21 @@ FrameResult runFrame(GameState& g, Comforts& comforts, Platform& platform) {
         ++g.frameCounter;
         finishComfortFrame(g, comforts, platform);
     }
-    platform.present();
+    if (output.shown) {
+        if (output.overlay) output.overlay(platform);
+        platform.present();
+    }
     return result;
+}
+
+bool finishLoading(Platform& platform) {
+    while (const int pending = platform.pendingLoads()) {
+        if (platform.pumpMessages()) return false;
+        platform.clearScreen();
+        drawLoadingLine(platform, pending);
+        platform.present();
+    }
+    return true;
 }
 
 }  // namespace orv

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "comforts/Comforts.h"
 #include "platform/Platform.h"
 #include "state/GameState.h"
@@ -16,8 +18,20 @@ enum class FrameResult {
     Played,   // one scene frame ran
 };
 
+// How a frame reaches the screen: shown, after `overlay` (if any) has drawn over it, or drawn and
+// dropped unseen (a replay played faster shows only the last frame of each group).
+struct FrameOutput {
+    bool shown = true;
+    std::function<void(Platform&)> overlay;
+};
+
 // One iteration of the frame loop: loading line or one scene frame (or, while the player has
 // the pause or the history open, the still scene under it), then present.
-FrameResult runFrame(GameState& g, Comforts& comforts, Platform& platform);
+FrameResult runFrame(GameState& g, Comforts& comforts, Platform& platform,
+                     const FrameOutput& output = {});
+
+// Iterations of the loading line alone until every asset has loaded (no scene runs). False when
+// the window was closed first.
+bool finishLoading(Platform& platform);
 
 }  // namespace orv

@@ -1,4 +1,5 @@
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -12,7 +13,10 @@
 #include "shell/CommandLine.h"
 #include "shell/GameFolders.h"
 #include "shell/Replay.h"
+#include "shell/ReplayFile.h"
+#include "shell/ReplayPlayback.h"
 #include "shell/Shell.h"
+#include "shell/StageReplay.h"
 #include "shell/StartingPoint.h"
 #include "shell/Trace.h"
 #include "state/GameState.h"
@@ -22,9 +26,13 @@ namespace {
 
 using namespace orv;
 
+// A replay of a day's frames, each with other keys, stays well below this.
+constexpr std::uintmax_t kMostInputBytes = 256u << 20;
+
 bool readFile(const std::string& path, std::string& text) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
+    std::error_code error;
+    if (!in || std::filesystem::file_size(path, error) > kMostInputBytes || error) return false;
     std::ostringstream buffer;
     buffer << in.rdbuf();
     text = buffer.str();
@@ -35,6 +43,16 @@ bool writeFile(const std::string& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary);
     out << text;
     return static_cast<bool>(out);
+}
+
+int writeStateDump(const GameState& g, const std::string& file) {
+    std::ofstream dump(file, std::ios::binary);
+    writeStateJson(g, dump);
+    if (!dump) {
+        std::cerr << "orvenna: cannot write " << file << "\n";
+        return 1;
+    }
+    return 0;
 }
 
 // Runs the frame loop on `platform` and writes what the command line asked for afterwards.
@@ -58,14 +76,19 @@ int play(Backend& platform, const CommandLine& options, uint64_t seed, const Inp
         }
     }
     ReplayLog replay(&script);
+    StageKeeper keeper(std::filesystem::path(saveFolder()) / "replays");
     std::optional<Desync> desync;
     int iterations = 0;
     while (!desync && (options.frames < 0 || iterations < options.frames)) {
         const int scene = g.scene;
+        keeper.beforeFrame(g, platform.randomSource());
         const FrameResult result = runFrame(g, *comforts, platform);
         if (result == FrameResult::Ended) break;
         // A replay loads before its first frame, so the loading frames are left out.
-        if (result == FrameResult::Played) desync = replay.afterFrame(g, platform.heldKeys());
+        if (result == FrameResult::Played) {
+            desync = replay.afterFrame(g, platform.heldKeys());
+            keeper.afterFrame(g, platform.heldKeys());
+        }
         if constexpr (std::is_same_v<Backend, HeadlessPlatform>) {
             if (trace.is_open()) writeTraceLine(iterations, scene, platform.lastFrame(), trace);
         }
@@ -74,20 +97,62 @@ int play(Backend& platform, const CommandLine& options, uint64_t seed, const Inp
     platform.shutdown();
     if (desync) std::cerr << "orvenna: " << options.inputFile << ": " << desync->message() << "\n";
 
-    if (!options.dumpStateFile.empty()) {
-        std::ofstream dump(options.dumpStateFile, std::ios::binary);
-        writeStateJson(g, dump);
-        if (!dump) {
-            std::cerr << "orvenna: cannot write " << options.dumpStateFile << "\n";
-            return 1;
-        }
-    }
+    if (!options.dumpStateFile.empty() && writeStateDump(g, options.dumpStateFile) != 0) return 1;
 
     if (!options.recordFile.empty() && !writeFile(options.recordFile, replay.recording(seed))) {
         std::cerr << "orvenna: cannot write " << options.recordFile << "\n";
         return 1;
     }
     return desync ? 3 : 0;
+}
+
+// Plays a stage replay from the start it names: watched in the window, or checked headless at full
+// speed. Nothing of it reaches the save files. 0 when it played through matching every recorded
+// fingerprint, 3 when it went out of step, 2 when the file is refused.
+template <class Backend>
+int playReplayFile(Backend& platform, const CommandLine& options, ReplayFile file) {
+    holdBackSaveWrites(true);
+    auto state = makeGameState();
+    GameState& g = *state;
+    if (startUp(g, platform) == -1) return -1;
+    if (!finishLoading(platform)) return 0;
+    StageReplay replay(std::move(file));
+    std::string error;
+    if (!replay.begin(g, platform.randomSource(), error)) {
+        platform.shutdown();
+        std::cerr << "orvenna: " << options.replayFile << ": " << error << "\n";
+        return 2;
+    }
+    ReplayControls controls;
+    if constexpr (std::is_same_v<Backend, HeadlessPlatform>) {
+        controls.giveGame = [&](KeySet keys) { platform.setHeldKeys(keys); };
+    } else {
+        controls.giveGame = [&](KeySet keys) { platform.holdKeys(keys); };
+        controls.watcher = [&] { return platform.deviceKeys(); };
+    }
+    const int status = playReplay(g, platform, replay, controls, options.replayFile);
+    platform.shutdown();
+    if (!options.dumpStateFile.empty() && writeStateDump(g, options.dumpStateFile) != 0) return 1;
+    return status;
+}
+
+int replayMain(const CommandLine& options, const std::string& dataDir) {
+    std::string text, error;
+    ReplayFile file;
+    if (!readFile(options.replayFile, text)) {
+        std::cerr << "orvenna: cannot read " << options.replayFile << "\n";
+        return 2;
+    }
+    if (!parseReplay(text, file, error)) {
+        std::cerr << "orvenna: " << options.replayFile << ": " << error << "\n";
+        return 2;
+    }
+    if (options.headless) {
+        HeadlessPlatform platform({dataDir, 1, 0});
+        return playReplayFile(platform, options, std::move(file));
+    }
+    SdlPlatform platform({dataDir, 1, {}, "", -1, false});
+    return playReplayFile(platform, options, std::move(file));
 }
 
 }  // namespace
@@ -113,6 +178,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     setSaveFolder(folders.save);
+    const std::string& dataDir = folders.data;
+    if (!options.replayFile.empty()) return replayMain(options, dataDir);
     InputScript script;
     if (!options.inputFile.empty()) {
         std::string text;
@@ -125,7 +192,6 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    const std::string& dataDir = folders.data;
     const uint64_t seed =
         options.seed.value_or(options.headless ? 1 : static_cast<uint64_t>(std::time(nullptr)));
 

@@ -21,13 +21,20 @@ constexpr size_t kSlotIndices =
 constexpr size_t kMaxSlotIndices = 3;
 using SlotPlace = std::array<int, kMaxSlotIndices>;
 
+// Which slots a record of slots is written with.
+enum class SlotsWritten {
+    Live,  // those live, among every other field
+    Idle,  // those not live that hold anything, and no other field
+};
+
 // Writes the fields handed over by visitFields as members of the JSON object being written.
 class JsonFieldWriter {
   public:
-    explicit JsonFieldWriter(JsonWriter& json) : json_(json) {}
+    JsonFieldWriter(JsonWriter& json, SlotsWritten written) : json_(json), written_(written) {}
 
     template <class T>
     void field(std::string_view name, const T& x) {
+        if (skipped()) return;
         json_.key(name);
         value(x);
     }
@@ -46,6 +53,7 @@ class JsonFieldWriter {
 
     template <size_t Lines, size_t Bytes>
     void text(std::string_view name, const char (&lines)[Lines][Bytes]) {
+        if (skipped()) return;
         json_.key(name);
         json_.beginArray();
         for (const auto& line : lines) json_.string(cp932ToUtf8({line, strnlen(line, Bytes)}));
@@ -53,6 +61,16 @@ class JsonFieldWriter {
     }
 
   private:
+    // Fields outside the slots, when only the idle slots are written.
+    bool skipped() const { return written_ == SlotsWritten::Idle && !inSlot_; }
+
+    template <class Slot>
+    bool written(const Slot& slot) const {
+        if (written_ == SlotsWritten::Live) return slot.active != 0;
+        static const Slot empty{};
+        return slot.active == 0 && std::memcmp(&slot, &empty, sizeof slot) != 0;
+    }
+
     template <std::integral I>
     void value(I x) {
         json_.integer(x);
@@ -103,7 +121,7 @@ class JsonFieldWriter {
     requires std::is_class_v<Slot>
     void liveSlots(const Slot& slot, std::span<const char* const> outerKeys, const SlotPlace& place,
                    size_t depth) {
-        if (slot.active == 0) return;
+        if (!written(slot)) return;
         json_.beginObject();
         for (size_t level = 0; level < outerKeys.size(); ++level) {
             json_.key(outerKeys[level]);
@@ -111,22 +129,34 @@ class JsonFieldWriter {
         }
         json_.key("slot");
         json_.integer(place[depth - 1]);
+        inSlot_ = true;
         visitFields(slot, *this);
+        inSlot_ = false;
         json_.endObject();
     }
 
     JsonWriter& json_;
+    SlotsWritten written_;
+    bool inSlot_ = false;
 };
 
-}  // namespace
-
-void writeStateJson(const GameState& g, std::ostream& out) {
+void writeJson(const GameState& g, std::ostream& out, SlotsWritten written) {
     JsonWriter json(out);
-    JsonFieldWriter fields(json);
+    JsonFieldWriter fields(json, written);
     json.beginObject();
     visitFields(g, fields);
     json.endObject();
     out.put('\n');
+}
+
+}  // namespace
+
+void writeStateJson(const GameState& g, std::ostream& out) {
+    writeJson(g, out, SlotsWritten::Live);
+}
+
+void writeIdleSlotsJson(const GameState& g, std::ostream& out) {
+    writeJson(g, out, SlotsWritten::Idle);
 }
 
 }  // namespace orv

@@ -15,6 +15,11 @@ namespace orv {
 // its fields. A bullet pool's bookkeeping is left out.
 void writeStateJson(const GameState& g, std::ostream& out);
 
+// Writes what the dump leaves out: the slots that are not live but hold something (a new enemy
+// keeps its slot's velocity, volley countdown, flash, explosion and sprite), in the same form,
+// with no other field. With the dump it is the whole state, as a replay needs it.
+void writeIdleSlotsJson(const GameState& g, std::ostream& out);
+
 // The fields of every record of the state, each listed once, in the order GameState.h declares
 // them. A visitor `v` is handed each field as one of:
 //   v.field(name, x)          a number, a Scale, a record listed here, or a (nested) array of them

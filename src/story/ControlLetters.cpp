@@ -112,6 +112,14 @@ int storyMusicTrack(int musicId) {
     return kMusicLetters[musicId].bgm;
 }
 
+void resumeStoryMusic(const GameState& g, Platform& platform) {
+    if (g.musicId < 0 || g.musicId >= kStoryMusicIds) return;
+    stopAllMusic(g, platform);
+    if (const int track = storyMusicTrack(g.musicId); track >= 0) {
+        platform.playSound(g.bgmHandles[track], PlayType::Loop);
+    }
+}
+
 LetterResult actOnControlLetter(char byte, GameState& g, Platform& platform, TextKind kind,
                                 uint32_t pad) {
     if (byte >= '0' && byte <= '8') {

@@ -18,6 +18,9 @@ enum class LetterResult {
 constexpr int kStoryMusicIds = 9;
 // The track a music id loops, -1 for silence; `musicId` is 0 to 8.
 int storyMusicTrack(int musicId);
+// Plays the story music `musicId` names again from its start, as a run picked up again would
+// hear it (nothing for an id outside 0 to 8).
+void resumeStoryMusic(const GameState& g, Platform& platform);
 
 // Acts on `byte` when it is one of the scenario's one-byte control letters: music (0-8), still
 // (c), pause (t), opening movie (m), marks (w, s), hand-over (g) and the leaving letters o, y, e.

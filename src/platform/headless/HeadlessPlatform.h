@@ -73,6 +73,8 @@ class HeadlessPlatform : public Platform {
     const FrameRecord& currentFrame() const { return current_; }
     const FrameRecord& lastFrame() const { return last_; }
     int iteration() const { return iteration_; }
+    // The generator behind random(), to keep its state with a replay and start one from it.
+    Random& randomSource() { return random_; }
     long long totalWaitMs() const { return totalWaitMs_; }
     bool initialised() const { return initialised_; }
     bool shutDown() const { return shutDown_; }

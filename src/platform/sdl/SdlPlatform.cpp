@@ -137,7 +137,8 @@ bool SdlPlatform::pumpMessages() {
     processEvents();
     finishDecoded();
     ++iteration_;
-    frameInput_.begin(options_.script.empty() ? input_.sample()
+    device_ = input_.sample();
+    frameInput_.begin(options_.script.empty() ? keysInstead_.value_or(device_)
                                               : options_.script.keysAt(iteration_));
     return closed_;
 }

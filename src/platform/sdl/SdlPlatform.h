@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/Input.h"
@@ -42,6 +43,13 @@ class SdlPlatform : public Platform {
     SdlPlatform(const SdlPlatform&) = delete;
     SdlPlatform& operator=(const SdlPlatform&) = delete;
 
+    // While set, every iteration from the next on gives the game these keys instead of the
+    // devices' (a replay being watched); the devices stay readable through deviceKeys().
+    void holdKeys(std::optional<KeySet> keys) { keysInstead_ = keys; }
+    // What the keyboard and controller held at the last pumpMessages().
+    KeySet deviceKeys() const { return device_; }
+    // The generator behind random(), to keep its state with a replay and start one from it.
+    Random& randomSource() { return random_; }
     // Loop iterations started so far minus 1.
     int iteration() const { return iteration_; }
     // The frame drawn so far, read back from the renderer.
@@ -134,6 +142,8 @@ class SdlPlatform : public Platform {
     bool initialised_ = false;
     bool closed_ = false;
     bool playerScreenshotAsked_ = false;
+    KeySet device_ = 0;
+    std::optional<KeySet> keysInstead_;
     int iteration_ = -1;
     MovieOutcome lastMovie_;
 };

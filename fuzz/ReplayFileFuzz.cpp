@@ -1,0 +1,48 @@
+// Stage replays, as players share them: any file either begins a replay or is refused with one
+// line saying why; a start state that is taken is written back by the game exactly as it reads.
+#include <cstddef>
+#include <cstdint>
+#include <sstream>
+#include <string>
+
+#include "FuzzSupport.h"
+#include "platform/Random.h"
+#include "shell/ReplayFile.h"
+#include "shell/StageReplay.h"
+#include "state/StateDump.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using namespace orv;
+    using orv::fuzz::require;
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    ReplayFile file;
+    std::string error;
+    if (!parseReplay(text, file, error)) {
+        require(!error.empty() && error.find('\n') == std::string::npos,
+                "a refused file is named in one line");
+        return 0;
+    }
+    ReplayFile again;
+    require(parseReplay(formatReplay(file), again, error), "a replay written back reads");
+    require(again.header.date == file.header.date && again.header.score == file.header.score &&
+                again.header.frames == file.header.frames && again.startState == file.startState &&
+                again.idleSlots == file.idleSlots,
+            "a replay written back says the same");
+
+    auto state = makeGameState();
+    Random random(1);
+    StageReplay replay(file);
+    if (!replay.begin(*state, random, error)) {
+        require(!error.empty() && error.find('\n') == std::string::npos,
+                "a refused start is named in one line");
+        return 0;
+    }
+    std::ostringstream dump;
+    writeStateJson(*state, dump);
+    require(dump.str() == file.startState + "\n", "the start state is the one the file holds");
+    std::ostringstream idle;
+    writeIdleSlotsJson(*state, idle);
+    require(idle.str() == file.idleSlots + "\n", "the idle slots are the ones the file holds");
+    require(replay.nextKeys() == replay.nextKeys(), "the keys read");
+    return 0;
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace orv {
+
+// The game's version, as the build names it; a replay plays only in the version that made it.
+std::string_view gameVersion();
+
+// Replays read and written by this game; a file of any other format is refused.
+constexpr int kReplayFormat = 1;
+
+// The longest attempt kept: a day of frames at 60 a second.
+constexpr int kMostReplayFrames = 60 * 60 * 60 * 24;
+
+// What a replay says about its attempt, readable without playing it.
+struct ReplayHeader {
+    int stage = 0;     // 1..5
+    std::string date;  // local time the attempt began, "YYYY-MM-DD hh:mm:ss"
+    int32_t score = 0;
+    bool cleared = false;  // the stage was cleared; otherwise it ended in a game over
+    int frames = 0;        // frames played, from the stage's first to the last
+};
+
+// One stage attempt, as a text file:
+//
+//   orvenna replay 1
+//   game 1.0.0
+//   stage 3
+//   date 2026-12-15 14:25:01
+//   score 1284300
+//   end clear                        (or "end game-over")
+//   frames 8123
+//   random 8532... 17               (the random generator's state as the stage began)
+//   state {"scene":2,...}            (the whole game state as the stage began, as --dump-state)
+//   idle {"playerShots":[...],...}   (what its slots that were not live held)
+//   keys
+//   0-4 z                            (keys and hash lines as --record writes them, counted
+//   hash 59 0123456789abcdef          from the stage's first frame)
+struct ReplayFile {
+    ReplayHeader header;
+    std::string randomState;
+    std::string startState;
+    std::string idleSlots;
+    std::string keys;
+};
+
+std::string formatReplay(const ReplayFile& replay);
+
+// Reads a replay written by this game's version. On anything else (another format or game
+// version, a damaged or cut header) returns false with one line saying what is wrong. The start
+// state and the keys are only split off here; they are read as the replay begins.
+bool parseReplay(std::string_view text, ReplayFile& replay, std::string& error);
+
+// The header alone, from the front of a file (the lines before "random").
+bool parseReplayHeader(std::string_view text, ReplayHeader& header, std::string& error);
+
+// "stage3-20261215-142501-1284300.orvrep"
+std::string replayFileName(const ReplayHeader& header);
+
+}  // namespace orv

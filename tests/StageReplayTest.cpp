@@ -1,0 +1,257 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/headless/HeadlessPlatform.h"
+#include "shell/ReplayFile.h"
+#include "shell/Shell.h"
+#include "shell/StageReplay.h"
+#include "shell/StartingPoint.h"
+#include "support/GameBinary.h"
+#include "support/GameBot.h"
+
+namespace orv::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// More hearts than the stage can take, so that the bot clears it; a run may carry that many.
+constexpr int kBotHearts = 500;
+constexpr int kStageFrameBound = 30000;
+
+std::vector<fs::path> replaysIn(const fs::path& folder) {
+    std::vector<fs::path> files;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error)) files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::string readText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The game played in process from a stage's opening, keeping its attempts as the game does, in
+// the save folder of the GameBinary test that runs it; the game binary then plays them back.
+class KeptReplay : public GameBinary {
+  protected:
+    KeptReplay() : platform(testOptions()), state(makeGameState()), g(*state) {}
+
+    fs::path replayFolder() const { return folder.path() / "replays"; }
+
+    void openStage(int stage, int hearts) {
+        ASSERT_EQ(startUp(g, platform), 0);
+        startAtStage(g, platform, stage);
+        g.hearts = hearts;
+    }
+
+    // Plays until `files` replays have been kept, with the keys `keys` chooses (the bot's by
+    // default).
+    void playUntilKept(size_t files, std::function<KeySet(const GameState&)> keys = {}) {
+        StageKeeper keeper(replayFolder());
+        for (int frame = 0; frame < kStageFrameBound; ++frame) {
+            if (replaysIn(replayFolder()).size() >= files) return;
+            keeper.beforeFrame(g, platform.randomSource());
+            platform.setHeldKeys(keys ? keys(g) : bot.keysFor(g));
+            ASSERT_EQ(runFrame(g, *comforts, platform), FrameResult::Played);
+            keeper.afterFrame(g, platform.heldKeys());
+        }
+        FAIL() << "no " << files << " replays after " << kStageFrameBound << " frames";
+    }
+
+    // Checks a replay with the game binary, from the test's save folder ("save" in it, apart
+    // from the folder the replay was made with).
+    int check(const fs::path& replay) {
+        return run("--headless --replay '" + replay.string() + "'");
+    }
+
+    HeadlessPlatform platform;
+    std::unique_ptr<GameState> state;
+    GameState& g;
+    std::unique_ptr<Comforts> comforts = std::make_unique<Comforts>();
+    GameBot bot;
+};
+
+class ClearedStage : public KeptReplay, public ::testing::WithParamInterface<int> {};
+
+// The player's own unlocks and settings are not those of whoever watches: the watcher here has
+// everything unlocked, another text speed and other volumes.
+TEST_P(ClearedStage, IsKeptAndPlaysTheSameFromAnotherSaveFolder) {
+    openStage(GetParam(), kBotHearts);
+    playUntilKept(1);
+    const auto kept = replaysIn(replayFolder());
+    ASSERT_EQ(kept.size(), 1u);
+    ReplayHeader header;
+    std::string error;
+    ASSERT_TRUE(parseReplayHeader(readText(kept[0]), header, error)) << error;
+    EXPECT_TRUE(header.cleared);
+    EXPECT_EQ(header.stage, GetParam());
+    EXPECT_EQ(g.stageRecords.bestScores[GetParam() - 1], header.score);
+    EXPECT_EQ(kept[0].filename().string(), replayFileName(header));
+
+    fs::create_directories(folder.path() / "save");
+    write("save/setting.dat", std::string("\x01\0\0\0\x10\0\0\0\x32\0\0\0\x20\x01\0\0\x20\x01\0\0"
+                                          "\xfd\x01\0\0\x10\0\0\0",
+                                          28));
+    write("save/pdata.dat", std::string(20, '\x7f') + std::string("\x01\0\0\0", 4));
+    write("save/mdata.dat", std::string(56, '\x01'));
+    EXPECT_EQ(check(kept[0]), 0) << read("err.txt");
+    EXPECT_EQ(read("err.txt"), "");
+    // Watching wrote nothing of the recorded run's records into the watcher's files.
+    EXPECT_EQ(read("save/pdata.dat"), std::string(20, '\x7f') + std::string("\x01\0\0\0", 4));
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, ClearedStage, ::testing::Values(1, 4),
+                         [](const auto& info) { return "Stage" + std::to_string(info.param); });
+
+// Skipping the dialogue and sitting still, the heroine is hit until the game is over.
+KeySet sitStill(const GameState&) {
+    return keyBit(KEY_LCTRL);
+}
+
+// ... and then the confirm on the game-over screen continues.
+KeySet sitStillAndContinue(const GameState& g) {
+    return g.gameOverActive != 0 ? keyBit(KEY_SPACE) : keyBit(KEY_LCTRL);
+}
+
+// A continue is a new attempt.
+TEST_F(KeptReplay, AGameOverAndItsContinueAreTwoAttempts) {
+    openStage(2, 3);
+    playUntilKept(2, sitStillAndContinue);
+    const auto kept = replaysIn(replayFolder());
+    ASSERT_EQ(kept.size(), 2u);
+    for (const fs::path& file : kept) {
+        ReplayHeader header;
+        std::string error;
+        ASSERT_TRUE(parseReplayHeader(readText(file), header, error)) << error;
+        EXPECT_FALSE(header.cleared);
+        EXPECT_EQ(header.stage, 2);
+        EXPECT_EQ(check(file), 0) << file << ": " << read("err.txt");
+    }
+}
+
+struct Damage {
+    const char* name;
+    std::function<std::string(std::string)> apply;
+    int status;
+    const char* message;
+};
+
+void PrintTo(const Damage& damage, std::ostream* out) {
+    *out << damage.name;
+}
+
+std::string replaceLine(std::string text, const std::string& start, const std::string& line) {
+    const size_t at = text.find("\n" + start) + 1;
+    return text.replace(at, text.find('\n', at) - at, line);
+}
+
+// A key pressed at frame 400 that the player never pressed.
+std::string withKeyAdded(std::string text) {
+    return text + "400 down\n";
+}
+
+std::string withStateField(std::string text, const std::string& field, const std::string& value) {
+    const size_t at = text.find("\"" + field + "\":") + field.size() + 3;
+    return text.replace(at, text.find_first_of(",}", at) - at, value);
+}
+
+class DamagedReplay : public KeptReplay, public ::testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedReplay, IsRefusedInOneLine) {
+    openStage(2, 3);
+    playUntilKept(1, sitStill);
+    const auto kept = replaysIn(replayFolder());
+    ASSERT_EQ(kept.size(), 1u);
+    write("damaged.orvrep", GetParam().apply(readText(kept[0])));
+
+    EXPECT_EQ(run("--headless damaged.orvrep"), GetParam().status);
+    const std::string err = read("err.txt");
+    EXPECT_EQ(err.rfind("orvenna: damaged.orvrep: " + std::string(GetParam().message), 0), 0u)
+        << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damages, DamagedReplay,
+    ::testing::Values(
+        Damage{"KeyLineEdited", withKeyAdded, 3, "the replay went out of step at frame 419 "},
+        Damage{"OtherFormat",
+               [](std::string t) { return replaceLine(t, "orvenna replay", "orvenna replay 2"); },
+               2, "a replay of format 2; this game reads format 1"},
+        Damage{"OtherGameVersion",
+               [](std::string t) { return replaceLine(t, "game ", "game 0.9.0"); }, 2,
+               "recorded with Orvenna 0.9.0; this is Orvenna "},
+        Damage{"HeaderCutOff", [](std::string t) { return t.substr(0, t.find("score")); }, 2,
+               "the header is cut off before 'score'"},
+        Damage{"StageUnknown", [](std::string t) { return replaceLine(t, "stage ", "stage 6"); }, 2,
+               "damaged header: the stage on line 3"},
+        Damage{"RandomStateShort",
+               [](std::string t) { return replaceLine(t, "random ", "random 1 2 3"); }, 2,
+               "damaged header: the random state"},
+        Damage{"StateCutOff",
+               [](std::string t) { return replaceLine(t, "state ", "state {\"scene\":2"); }, 2,
+               "damaged header: the start state: the state ends too early"},
+        Damage{"SlotOutsideItsArray",
+               [](std::string t) {
+                   return withStateField(t, "obstacles",
+                                         "[{\"slot\":20,\"x\":1,\"kind\":1,"
+                                         "\"active\":1}]");
+               },
+               2, "damaged header: the start state: obstacles: a slot outside its array"},
+        Damage{"NumberSpelledOtherwise",
+               [](std::string t) { return withStateField(t, "titlePhase", "0.0"); }, 2,
+               "damaged header: the start state: a whole number"},
+        Damage{"GameOverChoiceOutOfRange",
+               [](std::string t) { return withStateField(t, "gameOverIndex", "7"); }, 2,
+               "damaged header: the start state: a value is out of its range"},
+        Damage{"HeroineCannotBeHit",
+               [](std::string t) { return withStateField(t, "heroineHitsOff", "1"); }, 2,
+               "damaged header: the start state: it does not start at a stage's first frame"},
+        Damage{"OtherStage", [](std::string t) { return replaceLine(t, "stage ", "stage 3"); }, 2,
+               "damaged header: the start state: it does not start at the opening of stage 3"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A replay file of the given stage, date and outcome; only its header is read when pruning.
+void writeHeader(const fs::path& folder, int stage, const std::string& date, int score,
+                 bool cleared) {
+    const ReplayHeader header{stage, date, score, cleared, 60};
+    ReplayFile file{header, "", "", "", ""};
+    std::ofstream(folder / replayFileName(header), std::ios::binary) << formatReplay(file);
+}
+
+// One attempt more than are kept: the oldest, stage 1's best clear, stays, and the next oldest
+// goes. Files that are not replays are left alone.
+TEST(ReplayPruning, KeepsTheNewestAttemptsAndEveryStagesBestClear) {
+    TempSaveFolder folder;
+    const fs::path replays = folder.path();
+    constexpr int kAttempts = kKeptAttempts + 2;
+    for (int i = 0; i < kAttempts; ++i) {
+        char date[32];
+        std::snprintf(date, sizeof date, "2026-12-01 %02d:%02d:00", i / 60, i % 60);
+        // A later clear of stage 1 scores less than the first.
+        writeHeader(replays, 1 + i % 5, date, i == 0 ? 900000 : 1000 + i, i % 5 == 0);
+    }
+    std::ofstream(replays / "notes.txt") << "not a replay\n";
+    std::ofstream(replays / "broken.orvrep") << "orvenna replay 1\ngame\n";
+
+    pruneReplays(replays);
+    EXPECT_EQ(replaysIn(replays).size(), kKeptAttempts + 1u + 2u);
+    EXPECT_TRUE(fs::exists(replays / "stage1-20261201-000000-900000.orvrep"));
+    EXPECT_FALSE(fs::exists(replays / "stage2-20261201-000100-1001.orvrep"));
+    EXPECT_TRUE(fs::exists(replays / "stage3-20261201-000200-1002.orvrep"));
+    EXPECT_TRUE(fs::exists(replays / "notes.txt"));
+    EXPECT_TRUE(fs::exists(replays / "broken.orvrep"));
+}
+
+}  // namespace
+}  // namespace orv::test
