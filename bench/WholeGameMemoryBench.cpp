@@ -48,16 +48,17 @@ std::string wholeGameRecording(int& frames) {
 
 // What the memory holds at one moment, in bytes.
 struct Holding {
-    long long total = 0, libraries = 0, heap = 0, pictures = 0, text = 0;
+    long long total = 0, libraries = 0, heap = 0, pictures = 0, spares = 0, text = 0;
     int frame = 0;
 };
 
 void printHolding(const char* label, const Holding& h) {
     std::printf(
-        "%-34s %6.1f MB: shared libraries %5.1f, heap %5.1f (pictures' textures %5.1f, "
-        "text cache %4.1f), the rest %5.1f\n",
+        "%-34s %6.1f MB: shared libraries %5.1f, heap %5.1f, the rest %5.1f; of these pictures' "
+        "textures %5.1f, spare %4.1f, text cache %4.1f\n",
         label, h.total / kMegabyte, h.libraries / kMegabyte, h.heap / kMegabyte,
-        h.pictures / kMegabyte, h.text / kMegabyte, (h.total - h.libraries - h.heap) / kMegabyte);
+        (h.total - h.libraries - h.heap) / kMegabyte, h.pictures / kMegabyte, h.spares / kMegabyte,
+        h.text / kMegabyte);
 }
 
 void wholeGameMemory() {
@@ -90,9 +91,14 @@ long long residentNow() {
 
 Holding holding(const SdlPlatform& platform, int frame) {
     const Resident now = resident();
-    return {now.total * 1024LL,        now.libraries * 1024LL,
-            now.heap * 1024LL,         platform.pictureUploads().textureBytes,
-            platform.textCacheBytes(), frame};
+    const PictureStore::Uploads uploads = platform.pictureUploads();
+    return {now.total * 1024LL,
+            now.libraries * 1024LL,
+            now.heap * 1024LL,
+            uploads.textureBytes,
+            uploads.spareBytes,
+            platform.textCacheBytes(),
+            frame};
 }
 
 }  // namespace
@@ -160,8 +166,9 @@ int replayWholeGameInWindow(const std::string& scriptFile, int frames,
     printHolding("largest at a frame's end", largest);
     std::printf("%-34s frame %d\n", "", largest.frame);
     const PictureStore::Uploads uploads = platform.pictureUploads();
-    std::printf("slowest frame at making textures: %.2f ms for %d pictures\n",
-                uploads.slowestFrameMs, uploads.slowestFramePictures);
+    std::printf("slowest frame at making textures: %.2f ms for %d pictures (the last %s)\n",
+                uploads.slowestFrameMs, uploads.slowestFramePictures,
+                uploads.slowestFrameFile.c_str());
     std::printf(
         "goal: under 170 MB after loading, under 200 MB at the peak, no frame over 16 ms "
         "for its textures\n");

@@ -4,6 +4,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <numbers>
@@ -327,6 +328,93 @@ TEST_F(SdlPlatformTest, SoftImagesAnswerPixelReadsAndReleasedPicturesDrawNothing
     EXPECT_EQ(show(pixel(0, 0)), show(kBlack));
     EXPECT_EQ(show(pixel(2, 0)), show(kGreen));
     EXPECT_EQ(show(p().softImagePixel(soft, 1, 0)), show(kBlack));
+}
+
+TEST_F(SdlPlatformTest, LargePicturesAreTexturesOnlyWhileDrawnAndLookTheSameMadeAgain) {
+    // A quarter of the screen, a blue key colour in its left half; and a small picture.
+    constexpr int kWidth = 400, kHeight = 300;
+    std::vector<Colour> pixels(kWidth * kHeight);
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            pixels[y * kWidth + x] =
+                x < kWidth / 2 ? kBlue : Colour{uint8_t(x / 2), uint8_t(y), 90};
+        }
+    }
+    writeBmp(dir_ / "chara" / "still.bmp", kWidth, pixels);
+    writeBmp(dir_ / "chara" / "small.bmp", 1, {kGreen});
+    p().setTransparentColour(0, 0, 255);
+    const ImageHandle still = p().loadImage("chara\\still.bmp");
+    p().loadImage("chara\\small.bmp");
+    const long long smallBytes = 4;
+    EXPECT_EQ(p().pictureUploads().textureBytes, smallBytes);
+
+    auto drawBoth = [&] {
+        p().clearScreen();
+        p().drawBox(0, 0, 800, 600, kWhite, true);
+        p().drawImage(0, 0, still, true);
+        p().drawImage(0, kHeight, still, false);
+        const ScreenPixels screen = p().readScreen();
+        p().present();
+        return screen;
+    };
+    const ScreenPixels first = drawBoth();
+    EXPECT_EQ(show(first.at(10, 10)), show(kWhite));           // key left out
+    EXPECT_EQ(show(first.at(10, kHeight + 10)), show(kBlue));  // key shown
+    EXPECT_EQ(p().pictureUploads().textureBytes, smallBytes + 2LL * 4 * kWidth * kHeight);
+
+    // Two seconds unseen lets both textures go; drawn again, it is made again the same.
+    for (int frame = 0; frame < 121; ++frame) {
+        p().clearScreen();
+        p().present();
+    }
+    EXPECT_EQ(p().pictureUploads().textureBytes, smallBytes);
+    const ScreenPixels again = drawBoth();
+    EXPECT_TRUE(again.argb == first.argb);
+
+    // A file gone meanwhile draws nothing, and is not read again every frame.
+    for (int frame = 0; frame < 121; ++frame) {
+        p().clearScreen();
+        p().present();
+    }
+    fs::remove(dir_ / "chara" / "still.bmp");
+    for (int frame = 0; frame < 3; ++frame) {
+        const ScreenPixels gone = drawBoth();
+        EXPECT_EQ(show(gone.at(300, 10)), show(kWhite));
+    }
+    EXPECT_LE(p().pictureUploads().slowestFramePictures, 2);
+}
+
+TEST_F(SdlPlatformTest, TextTypedOutFillsTheTexturesOfOlderStringsAgain) {
+    p().setFontSize(20);
+    p().setFontFace("\x82\x6c\x82\x72\x20\x96\xbe\x92\xa9");  // ＭＳ 明朝
+    // Lines of "あ" to "ん" typed out a letter a frame, as the story does, twice over.
+    auto typeOut = [&](int lines) {
+        for (int line = 0; line < lines; ++line) {
+            std::string text;
+            for (int letter = 0; letter < 30; ++letter) {
+                text += "\x82";
+                text += static_cast<char>(0x9f + (line * 7 + letter) % 80);
+                p().drawText(10, 10, text.c_str(), kWhite);
+            }
+            p().present();
+        }
+    };
+    typeOut(20);
+    const int warmedUp = p().textTexturesMade();
+    typeOut(20);
+    std::printf("text textures made: %d typing the first 600 strings, %d the next 600\n", warmedUp,
+                p().textTexturesMade() - warmedUp);
+    EXPECT_LT(p().textTexturesMade() - warmedUp, 30);
+
+    // A filled texture shows only its own string: nothing of a longer one before it.
+    p().clearScreen();
+    p().drawText(10, 10, "\x82\xa0", kWhite);  // あ
+    const ScreenPixels screen = p().readScreen();
+    int litBeyond = 0;
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 40; x < 700; ++x) litBeyond += screen.at(x, y).r > 0;
+    }
+    EXPECT_EQ(litBeyond, 0);
 }
 
 TEST_F(SdlPlatformTest, SoundsPlayRestartAndStopOnTheirOwnChannels) {

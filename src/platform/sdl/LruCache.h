@@ -26,13 +26,19 @@ class LruCache {
             *existing = std::move(value);
             return *existing;
         }
-        if (items_.size() >= capacity_ && !items_.empty()) {
-            index_.erase(items_.back().first);
-            items_.pop_back();
-        }
+        if (full() && !items_.empty()) takeOldest();
         items_.emplace_front(key, std::move(value));
         index_.emplace(key, items_.begin());
         return items_.front().second;
+    }
+
+    bool full() const { return items_.size() >= capacity_; }
+    // Takes out the entry used longest ago; the cache must not be empty.
+    Value takeOldest() {
+        Value oldest = std::move(items_.back().second);
+        index_.erase(items_.back().first);
+        items_.pop_back();
+        return oldest;
     }
 
     void clear() {

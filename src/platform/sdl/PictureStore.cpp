@@ -7,6 +7,12 @@ namespace orv {
 
 namespace {
 
+// Whole pictures covering at least a quarter of the screen are the large ones.
+constexpr int kLargePixels = 800 * 600 / 4;
+// A large picture's texture outlives its last draw by two seconds, so a scene that comes back
+// soon after (a menu closed and opened again) finds it still there.
+constexpr int kKeepFrames = 120;
+
 double millisecondsSince(Uint64 start) {
     return static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 /
            static_cast<double>(SDL_GetPerformanceFrequency());
@@ -29,6 +35,7 @@ int PictureStore::addSheet(SheetKind kind, std::string file, Colour key) {
         picture->key = key;
         picture->soft = soft;
     }
+    picture->divided |= kind == SheetKind::Divided;
     sheets_.push_back(std::move(picture));
     return static_cast<int>(sheets_.size()) - 1;
 }
@@ -61,13 +68,17 @@ void PictureStore::complete(int index, DecodedPicture decoded) {
         return;
     }
     if (!renderer_) return;
-    picture.keyed.reset(SDL_CreateTextureFromSurface(renderer_, decoded.surface.get()));
-    if (!picture.keyed) return;
+    picture.large = !picture.divided && picture.width * picture.height >= kLargePixels;
+    if (!picture.large) {
+        picture.keyed.reset(SDL_CreateTextureFromSurface(renderer_, decoded.surface.get()));
+        if (!picture.keyed) return;
+    }
     picture.ready = true;
 }
 
 void PictureStore::releaseAll() {
     for (auto& sheet : sheets_) sheet.reset();
+    spares_.clear();
 }
 
 PictureStore::Picture* PictureStore::readyPicture(ImageHandle image, const Entry** entry) const {
@@ -91,6 +102,7 @@ std::optional<PictureStore::Source> PictureStore::source(ImageHandle image, bool
     }
     SDL_Texture* drawn = texture(picture, transparent);
     if (!drawn) return std::nullopt;
+    picture.lastDrawn = frame_;
     return Source{drawn, rect};
 }
 
@@ -107,6 +119,7 @@ SDL_Texture* PictureStore::texture(Picture& picture, bool transparent) {
         picture.unreadable = !slot;
         frameUploadMs_ += millisecondsSince(start);
         ++frameUploads_;
+        frameUploadFile_ = picture.file;
     }
     return slot.get();
 }
@@ -119,20 +132,30 @@ TexturePtr PictureStore::textureFromFile(const Picture& picture, bool opaque) {
         decoded.surface->h != picture.height) {
         return nullptr;
     }
-    return TexturePtr(SDL_CreateTextureFromSurface(renderer_, decoded.surface.get()));
+    TexturePtr texture = spares_.take(decoded.surface->w, decoded.surface->h);
+    if (!texture || !spares_.fill(texture.get(), decoded.surface.get())) return nullptr;
+    return texture;
 }
 
 void PictureStore::endFrame() {
     if (frameUploadMs_ > slowestFrameMs_) {
         slowestFrameMs_ = frameUploadMs_;
         slowestFramePictures_ = frameUploads_;
+        slowestFrameFile_ = frameUploadFile_;
     }
     frameUploadMs_ = 0.0;
     frameUploads_ = 0;
+    ++frame_;
+    for (const auto& picture : sheets_) {
+        if (picture && picture->large && frame_ - picture->lastDrawn > kKeepFrames) {
+            spares_.give(std::move(picture->keyed));
+            spares_.give(std::move(picture->opaque));
+        }
+    }
 }
 
 PictureStore::Uploads PictureStore::uploads() const {
-    Uploads uploads{slowestFrameMs_, slowestFramePictures_, 0};
+    Uploads uploads{slowestFrameMs_, slowestFramePictures_, slowestFrameFile_, 0, spares_.bytes()};
     std::set<const Picture*> counted;
     for (const auto& picture : sheets_) {
         if (!picture || !counted.insert(picture.get()).second) continue;

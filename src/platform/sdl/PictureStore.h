@@ -7,6 +7,7 @@
 
 #include "platform/Platform.h"
 #include "platform/sdl/PictureDecode.h"
+#include "platform/sdl/SpareTextures.h"
 
 namespace orv {
 
@@ -15,9 +16,10 @@ namespace orv {
 // picture, and so one texture. Sheets wait for their pixels until complete() runs on the main
 // thread.
 //
-// Every picture becomes a texture as it loads and stays one for the whole run: making a large
-// texture when a scene first shows it stalled that frame through Mesa's software driver, whose
-// memory also grows with every texture made and destroyed.
+// Small pictures and sprite sheets become textures as they load and stay textures for the whole
+// run. A large picture (a story still, a stage's background, a menu screen) is a texture only
+// while it is being drawn: it is read from its file again on the first frame that draws it and
+// let go two seconds after the last, its texture kept to be filled by the next.
 class PictureStore {
   public:
     struct Source {
@@ -33,10 +35,15 @@ class PictureStore {
     struct Uploads {
         double slowestFrameMs = 0.0;
         int slowestFramePictures = 0;
-        long long textureBytes = 0;
+        std::string slowestFrameFile;  // the last picture made in that frame
+        long long textureBytes = 0;    // of the pictures' own textures
+        long long spareBytes = 0;      // of the textures kept to be filled again
     };
 
-    void attach(SDL_Renderer* renderer) { renderer_ = renderer; }
+    void attach(SDL_Renderer* renderer) {
+        renderer_ = renderer;
+        spares_.attach(renderer);
+    }
     // A sheet awaiting the pixels of `file`, decoded under the key colour `key`.
     int addSheet(SheetKind kind, std::string file, Colour key);
     ImageHandle addWhole(int sheet);
@@ -54,17 +61,23 @@ class PictureStore {
     std::optional<Source> source(ImageHandle image, bool transparent);
     Colour softPixel(ImageHandle image, int x, int y) const;
 
-    // Called once the frame has been drawn: notes the time the frame spent making textures.
+    // Called once the frame has been drawn: notes the time the frame spent making textures and
+    // lets go of the large pictures' textures no longer drawn.
     void endFrame();
     Uploads uploads() const;
 
   private:
+    static constexpr size_t kSpareTextures = 2;
+
     struct Picture {
         std::string file;
         Colour key;
         bool soft = false;
         bool ready = false;
+        bool divided = false;     // cut into frames
+        bool large = false;       // a texture only while it is being drawn
         bool unreadable = false;  // a texture could not be made from the file again
+        int lastDrawn = 0;        // frame
         int width = 0, height = 0;
         bool hasKeyPixels = false;
         SurfacePtr pixels;  // soft pictures only
@@ -85,10 +98,13 @@ class PictureStore {
     SDL_Renderer* renderer_ = nullptr;
     std::vector<std::shared_ptr<Picture>> sheets_;  // null once released
     std::vector<Entry> entries_;  // handle n is entry n - 1, so a zero handle names nothing
+    SpareTextures spares_{kSpareTextures};
+    int frame_ = 0;
     double frameUploadMs_ = 0.0;
     int frameUploads_ = 0;
     double slowestFrameMs_ = 0.0;
     int slowestFramePictures_ = 0;
+    std::string frameUploadFile_, slowestFrameFile_;
 };
 
 }  // namespace orv

@@ -59,6 +59,7 @@ class SdlPlatform : public Platform {
     // The slowest frame at making the textures of pictures, and what the pictures hold now.
     PictureStore::Uploads pictureUploads() const { return pictures_.uploads(); }
     long long textCacheBytes() const { return text_.cachedBytes(); }
+    int textTexturesMade() const { return text_.texturesMade(); }
     bool soundPlaying(SoundHandle sound) const { return sounds_.playing(sound); }
     // How the last movie played ended.
     MovieOutcome lastMovie() const { return lastMovie_; }

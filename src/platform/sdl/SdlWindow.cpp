@@ -101,6 +101,14 @@ void SdlWindow::handle(const SDL_Event& event) {
 
 void SdlWindow::present() {
     if (!renderer_) return;
+    if (offscreen_) {
+        // A shown window's swap waits until the frame is drawn. Off screen nothing waits, and
+        // Mesa's software driver queues frame after frame behind its drawing threads, holding
+        // the memory of each: reading a pixel waits as the swap would.
+        const SDL_Rect corner{0, 0, 1, 1};
+        Uint32 pixel = 0;
+        SDL_RenderReadPixels(renderer_, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
+    }
     SDL_RenderPresent(renderer_);
     if (paced_) pacer_.frameShown(vsync_);
 }

@@ -12,6 +12,14 @@ namespace {
 // The face every text uses until the game names one.
 constexpr const char* kDefaultFace = "ＭＳ 明朝";
 
+// Text textures come in steps of these sizes, so one let go of fits many later strings.
+constexpr int kWidthStep = 128;
+constexpr int kHeightStep = 16;
+
+int roundUp(int size, int step) {
+    return (size + step - 1) / step * step;
+}
+
 }  // namespace
 
 size_t TextRenderer::KeyHash::operator()(const Key& key) const {
@@ -40,11 +48,13 @@ void TextRenderer::setSize(int size) {
 bool TextRenderer::open(SDL_Renderer* renderer) {
     if (TTF_Init() != 0) return false;
     renderer_ = renderer;
+    spares_.attach(renderer);
     return true;
 }
 
 void TextRenderer::close() {
     cache_.clear();
+    spares_.clear();
     fonts_.clear();
     current_ = -1;
     if (renderer_) TTF_Quit();
@@ -58,6 +68,7 @@ void TextRenderer::followScale() {
     if (scale <= 0 || scale == scale_) return;
     scale_ = scale;
     cache_.clear();
+    spares_.clear();
     fonts_.clear();
     current_ = -1;
 }
@@ -96,9 +107,14 @@ const TextRenderer::Rendered* TextRenderer::render(const char* cp932Text, Colour
     const std::string utf8 = cp932ToUtf8(cp932Text);
     SurfacePtr surface(TTF_RenderUTF8_Blended(fonts_[font].font.get(), utf8.c_str(),
                                               SDL_Color{colour.r, colour.g, colour.b, 255}));
+    if (cache_.full()) spares_.give(std::move(cache_.takeOldest().texture));
     Rendered rendered;
     if (surface) {
-        rendered.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+        rendered.texture =
+            spares_.take(roundUp(surface->w, kWidthStep), roundUp(surface->h, kHeightStep));
+        if (rendered.texture && !spares_.fill(rendered.texture.get(), surface.get())) {
+            rendered.texture.reset();
+        }
         rendered.width = surface->w;
         rendered.height = surface->h;
         rendered.scale = scale_;
@@ -109,9 +125,12 @@ const TextRenderer::Rendered* TextRenderer::render(const char* cp932Text, Colour
 }
 
 long long TextRenderer::cachedBytes() const {
-    long long bytes = 0;
+    long long bytes = spares_.bytes();
     cache_.forEachValue([&](const Rendered& rendered) {
-        if (rendered.texture) bytes += 4LL * rendered.width * rendered.height;
+        if (rendered.texture) {
+            bytes +=
+                4LL * roundUp(rendered.width, kWidthStep) * roundUp(rendered.height, kHeightStep);
+        }
     });
     return bytes;
 }

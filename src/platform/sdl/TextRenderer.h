@@ -8,11 +8,14 @@
 #include "platform/sdl/FontResolver.h"
 #include "platform/sdl/LruCache.h"
 #include "platform/sdl/SdlPtr.h"
+#include "platform/sdl/SpareTextures.h"
 
 namespace orv {
 
 // Draws the game's code page 932 strings with SDL2_ttf. Rendered strings are kept in a bounded
-// cache, so a frame that shows the same text as the last one renders nothing anew.
+// cache, so a frame that shows the same text as the last one renders nothing anew. A string
+// the cache lets go of hands its texture on to a later one of about the same size: a page being
+// typed out is a new string every frame.
 //
 // Text is rendered at the size it has on the window, not at the game's 800 x 600: scaling
 // finished letters down to a smaller window would drop the thin strokes of the Mincho face, and
@@ -20,8 +23,8 @@ namespace orv {
 class TextRenderer {
   public:
     struct Rendered {
-        TexturePtr texture;
-        int width = 0, height = 0;  // of the texture, in the window's pixels
+        TexturePtr texture;         // the text in its top-left corner, transparent around it
+        int width = 0, height = 0;  // of the text, in the window's pixels
         float scale = 1;            // window pixels per pixel of the game's screen
         // Where the text lies on the game's screen when drawn with its top-left corner at (x, y).
         SDL_FRect placedAt(int x, int y) const {
@@ -38,8 +41,10 @@ class TextRenderer {
     // The texture showing `cp932Text` in the current face, size and colour; null when there is
     // nothing to draw.
     const Rendered* render(const char* cp932Text, Colour colour);
-    // What the cached strings' textures take, at 32 bits a pixel.
+    // What the cached strings' textures and the spare ones take, at 32 bits a pixel.
     long long cachedBytes() const;
+    // Text textures made so far; the others were spare ones filled again.
+    int texturesMade() const { return spares_.made(); }
 
   private:
     struct Key {
@@ -57,7 +62,8 @@ class TextRenderer {
         FontPtr font;
     };
     static constexpr int kPointsPerInch = 72;
-    static constexpr size_t kCacheSize = 256;
+    static constexpr size_t kCacheSize = 128;
+    static constexpr size_t kSpareTextures = 32;
 
     void useFace(const std::string& utf8Face);
     // Follows the renderer's scale; a new scale forgets the fonts and texts made for the old one.
@@ -74,6 +80,7 @@ class TextRenderer {
     int current_ = -1;
     std::vector<OpenFont> fonts_;
     LruCache<Key, Rendered, KeyHash> cache_{kCacheSize};
+    SpareTextures spares_{kSpareTextures};
     Key probe_;  // reused for lookups so a cached draw allocates nothing
 };
 
