@@ -4,21 +4,22 @@
 
 namespace orv {
 
+uint32_t littleEndian(const unsigned char* bytes, int count) {
+    uint32_t value = 0;
+    for (int k = count - 1; k >= 0; --k) value = value << 8 | bytes[k];
+    return value;
+}
+
 std::optional<BmpSize> readBmpSize(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
     unsigned char header[26];
     if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return std::nullopt;
     if (header[0] != 'B' || header[1] != 'M') return std::nullopt;
-    auto littleEndian = [&](int offset, int bytes) {
-        uint32_t value = 0;
-        for (int k = bytes - 1; k >= 0; --k) value = value << 8 | header[offset + k];
-        return value;
-    };
     constexpr uint32_t kCoreHeaderSize = 12;  // the OS/2 layout: 16-bit width and height
-    const bool core = littleEndian(14, 4) == kCoreHeaderSize;
+    const bool core = littleEndian(header + 14, 4) == kCoreHeaderSize;
     auto field = [&](int coreOffset, int offset) -> int64_t {
-        if (core) return littleEndian(coreOffset, 2);
-        return static_cast<int32_t>(littleEndian(offset, 4));
+        if (core) return littleEndian(header + coreOffset, 2);
+        return static_cast<int32_t>(littleEndian(header + offset, 4));
     };
     const int64_t width = field(18, 18);
     int64_t height = field(20, 22);

@@ -17,6 +17,9 @@ struct BmpSize {
 constexpr int kMaxPictureSide = 16384;
 constexpr int64_t kMaxPicturePixels = int64_t{1} << 26;
 
+// The unsigned little-endian number in the `count` bytes at `bytes`, as BMP headers store them.
+uint32_t littleEndian(const unsigned char* bytes, int count);
+
 // The size from the header of a BMP file (Windows or OS/2 layout). Nothing when the file cannot
 // be read, is no BMP, or claims no pixels or more than the limits above.
 std::optional<BmpSize> readBmpSize(const std::string& file);

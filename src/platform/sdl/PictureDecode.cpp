@@ -2,22 +2,67 @@
 
 #include "platform/BmpHeader.h"
 
+#include <fstream>
+#include <optional>
+#include <vector>
+
 namespace orv {
 
 namespace {
 
 constexpr uint32_t kAlphaMask = 0xff000000u;
 
+uint32_t* row(const SDL_Surface* surface, int y) {
+    return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch);
+}
+
+// The pack's pictures are uncompressed 24-bit BMPs. Read straight into ARGB they take a fifth
+// of the time of SDL_LoadBMP and a format conversion, which counts on the frame that first shows
+// a large picture. Null for any other kind of file, which SDL then reads.
+SurfacePtr loadUncompressed24(const std::string& file, BmpSize size) {
+    constexpr size_t kHeadersEnd = 14 + 40;
+    // Beyond the headers and a colour table, so a hostile offset is left to SDL's reader.
+    constexpr uint32_t kLargestPixelOffset = 4096;
+    std::ifstream in(file, std::ios::binary);
+    unsigned char header[kHeadersEnd];
+    if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return nullptr;
+    const uint32_t pixelsAt = littleEndian(header + 10, 4);
+    const bool topDown = static_cast<int32_t>(littleEndian(header + 22, 4)) < 0;
+    if (littleEndian(header + 14, 4) < 40 || littleEndian(header + 28, 2) != 24 ||
+        littleEndian(header + 30, 4) != 0 || pixelsAt < kHeadersEnd ||
+        pixelsAt > kLargestPixelOffset) {
+        return nullptr;
+    }
+    // The header's size is within the picture limits, so this is too.
+    const size_t rowBytes = (static_cast<size_t>(size.width) * 3 + 3) / 4 * 4;
+    std::vector<uint8_t> rows(rowBytes * size.height);
+    if (!in.seekg(pixelsAt) ||
+        !in.read(reinterpret_cast<char*>(rows.data()), static_cast<std::streamsize>(rows.size()))) {
+        return nullptr;
+    }
+    SurfacePtr surface(
+        SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!surface) return nullptr;
+    for (int y = 0; y < size.height; ++y) {
+        const int stored = topDown ? y : size.height - 1 - y;
+        const uint8_t* source = rows.data() + rowBytes * stored;
+        uint32_t* target = row(surface.get(), y);
+        for (int x = 0; x < size.width; ++x, source += 3) {
+            target[x] =
+                kAlphaMask | uint32_t{source[2]} << 16 | uint32_t{source[1]} << 8 | source[0];
+        }
+    }
+    return surface;
+}
+
 SurfacePtr loadArgb(const std::string& file) {
     // The header is checked first, so a file claiming a giant picture is never allocated for.
-    if (!readBmpSize(file)) return nullptr;
+    const std::optional<BmpSize> size = readBmpSize(file);
+    if (!size) return nullptr;
+    if (SurfacePtr direct = loadUncompressed24(file, *size)) return direct;
     SurfacePtr loaded(SDL_LoadBMP(file.c_str()));
     if (!loaded) return nullptr;
     return SurfacePtr(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-}
-
-uint32_t* row(const SDL_Surface* surface, int y) {
-    return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch);
 }
 
 void makeOpaque(SDL_Surface* surface) {

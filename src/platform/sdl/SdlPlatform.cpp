@@ -22,6 +22,8 @@ constexpr int kIconResource = 101;
 constexpr const char* kIconFile = "icon.bmp";
 // How long waitMs() sleeps at a time between looks at the window.
 constexpr Uint64 kWaitSliceMs = 5;
+// Buffers up to this size stay in the heap once loading is over: a still's file and pixels.
+constexpr int kReusedBufferBytes = 8 << 20;
 
 uint8_t channel(int value) {
     return static_cast<uint8_t>(std::clamp(value, 0, 255));
@@ -208,6 +210,11 @@ int SdlPlatform::pendingLoads() {
         // than hold them for the whole run.
         loadsToSettle_ = false;
         malloc_trim(0);
+        // From here a large picture is read again on the frame that first shows it. Its
+        // buffers, mapped afresh and handed back for every read, cost more to fault in than the
+        // decoding itself (10 ms of 11 for a still): keep buffers of that size in the heap.
+        mallopt(M_MMAP_THRESHOLD, kReusedBufferBytes);
+        mallopt(M_TRIM_THRESHOLD, kReusedBufferBytes);
     }
     return pending;
 }
