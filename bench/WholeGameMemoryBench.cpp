@@ -169,6 +169,8 @@ int replayWholeGameInWindow(const std::string& scriptFile, int frames,
     std::printf("slowest frame at making textures: %.2f ms for %d pictures (the last %s)\n",
                 uploads.slowestFrameMs, uploads.slowestFramePictures,
                 uploads.slowestFrameFile.c_str());
+    std::printf("slowest frame at making one picture ahead of its scene: %.2f ms\n",
+                uploads.slowestAheadMs);
     std::printf(
         "goal: under 170 MB after loading, under 200 MB at the peak, no frame over 16 ms "
         "for its textures\n");

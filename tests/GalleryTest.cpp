@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ExtrasFixture.h"
+#include "menus/ExtrasMenu.h"
 #include "menus/Gallery.h"
 
 namespace orv::test {
@@ -273,6 +274,34 @@ TEST_F(Gallery, BackButtonLeavesForTheTitleFromTheFirstPage) {
     EXPECT_EQ(g.galleryCursor, 0);
     EXPECT_EQ(g.galleryMode, GALLERY_GRID);
     EXPECT_EQ(g.storyChapter, 0);
+}
+
+// A page's pictures are named to the platform on the frames before they show, so that a window
+// can make them ready: from the extras menu while its gallery item is chosen, and from the page
+// button for the other page.
+TEST_F(Gallery, PicturesAreExpectedBeforeTheirPageShows) {
+    unlock({0, 4, 8, 9, 15});
+    const std::vector<std::string> firstPage = {kPage0, picturePath(0), picturePath(4),
+                                                picturePath(8)};
+    const std::vector<std::string> secondPage = {kPage1, picturePath(9), picturePath(15)};
+
+    g.scene = SCENE_EXTRAS;
+    g.extrasIndex = EXTRAS_GALLERY;
+    step(0);
+    EXPECT_EQ(lastFrame().expectedImages, firstPage);
+    g.extrasIndex = EXTRAS_MUSIC_ROOM;
+    step(0);
+    EXPECT_TRUE(lastFrame().expectedImages.empty());
+
+    g.scene = SCENE_GALLERY;
+    step(0);
+    EXPECT_TRUE(lastFrame().expectedImages.empty()) << "on the grid";
+    g.galleryMode = GALLERY_PAGE_BUTTON;
+    step(0);
+    EXPECT_EQ(lastFrame().expectedImages, secondPage);
+    placeCursor(1, 9);
+    step(0);
+    EXPECT_EQ(lastFrame().expectedImages, firstPage);
 }
 
 TEST_F(Gallery, ConfirmHeldFromTheExtrasWaitsOutTheCountdown) {

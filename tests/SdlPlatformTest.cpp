@@ -384,6 +384,42 @@ TEST_F(SdlPlatformTest, LargePicturesAreTexturesOnlyWhileDrawnAndLookTheSameMade
     EXPECT_LE(p().pictureUploads().slowestFramePictures, 2);
 }
 
+TEST_F(SdlPlatformTest, ExpectedLargePicturesAreMadeAheadOneAFrameAndHeldWhileExpected) {
+    constexpr int kWidth = 400, kHeight = 300, kPictures = 3;
+    const long long pictureBytes = 4LL * kWidth * kHeight;
+    std::vector<ImageHandle> stills;
+    for (int i = 0; i < kPictures; ++i) {
+        const std::string name = "still" + std::to_string(i) + ".bmp";
+        writeBmp(dir_ / "chara" / name, kWidth,
+                 std::vector<Colour>(kWidth * kHeight, Colour{uint8_t(40 * i), 90, 200}));
+        stills.push_back(p().loadImage(("chara\\" + name).c_str()));
+    }
+    auto expectAll = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            p().clearScreen();
+            for (ImageHandle still : stills) p().expectImage(still, false);
+            p().present();
+        }
+    };
+
+    expectAll(1);
+    EXPECT_EQ(p().pictureUploads().textureBytes, pictureBytes);
+    expectAll(kPictures - 1);
+    EXPECT_EQ(p().pictureUploads().textureBytes, kPictures * pictureBytes);
+    // Expected for longer than a picture is kept unseen, they are all still held.
+    expectAll(200);
+    EXPECT_EQ(p().pictureUploads().textureBytes, kPictures * pictureBytes);
+
+    // Drawn at last, nothing is made in the frame that shows them.
+    p().clearScreen();
+    for (int i = 0; i < kPictures; ++i) p().drawImage(0, 0, stills[i], false);
+    const ScreenPixels shown = p().readScreen();
+    p().present();
+    EXPECT_EQ(show(shown.at(10, 10)), show(Colour{80, 90, 200}));
+    EXPECT_EQ(p().pictureUploads().slowestFramePictures, 0);
+    EXPECT_GT(p().pictureUploads().slowestAheadMs, 0.0);
+}
+
 TEST_F(SdlPlatformTest, TextTypedOutFillsTheTexturesOfOlderStringsAgain) {
     p().setFontSize(20);
     p().setFontFace("\x82\x6c\x82\x72\x20\x96\xbe\x92\xa9");  // ＭＳ 明朝

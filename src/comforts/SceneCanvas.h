@@ -93,6 +93,9 @@ class SceneCanvas : public Platform {
     Colour softImagePixel(ImageHandle image, int x, int y) override {
         return platform_.softImagePixel(image, x, y);
     }
+    void expectImage(ImageHandle image, bool transparent) override {
+        platform_.expectImage(image, transparent);
+    }
 
     void setBlend(BlendMode mode, int param) override;
     void drawImage(int x, int y, ImageHandle image, bool transparent) override;

@@ -1,5 +1,6 @@
 #include "menus/ExtrasMenu.h"
 
+#include "menus/Gallery.h"
 #include "menus/KeyRepeat.h"
 #include "menus/MenuHighlight.h"
 #include "menus/MenuList.h"
@@ -77,6 +78,7 @@ void runExtrasFrame(GameState& g, Platform& platform) {
     drawItems(g, platform);
     const uint32_t pad = platform.readPad(INPUT_KEY_PAD1);
     if (g.extrasOnBack == 0) {
+        if (g.extrasIndex == EXTRAS_GALLERY) expectGalleryOpening(g, platform);
         if (runMenuListRows(g, platform, kExtrasList, pad)) chooseItem(g, platform);
         drawRowHighlight(platform, g.extrasBarY);
     } else {

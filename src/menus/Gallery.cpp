@@ -54,6 +54,14 @@ int cursorTarget(const GalleryPage& page, int cursor, uint32_t direction) {
     }
 }
 
+void expectPage(const GameState& g, Platform& platform, int pageIndex) {
+    const GalleryPage& page = kPages[pageIndex];
+    platform.expectImage(g.galleryPageImages[pageIndex], false);
+    for (int picture = page.first; picture <= page.last; ++picture) {
+        if (pictureUnlocked(g, picture)) platform.expectImage(g.cgImages[picture], false);
+    }
+}
+
 void drawPage(const GameState& g, Platform& platform, const GalleryPage& page) {
     platform.setBlend(BLEND_ALPHA, 255);
     platform.drawImage(0, 0, g.galleryPageImages[g.galleryPage], false);
@@ -154,6 +162,7 @@ void runGrid(GameState& g, Platform& platform, const GalleryPage& page, uint32_t
 // The page button turns to the other page; no countdown is consulted on the buttons. Esc leaves.
 void runPageButton(GameState& g, Platform& platform, uint32_t pad) {
     drawHighlight(platform, 373, 557, 425, 584);
+    expectPage(g, platform, g.galleryPage == 0 ? 1 : 0);
     if (pad & BTN_3) {
         leaveGallery(g, platform);
     } else if (pad & BTN_UP) {
@@ -191,6 +200,10 @@ void runPage(GameState& g, Platform& platform) {
 }
 
 }  // namespace
+
+void expectGalleryOpening(const GameState& g, Platform& platform) {
+    expectPage(g, platform, 0);
+}
 
 void runGalleryFrame(GameState& g, Platform& platform) {
     // Turning from the first page to the second shows the second in the same frame.

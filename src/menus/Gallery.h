@@ -15,5 +15,8 @@ enum GalleryMode : int32_t {
 // One frame of SCENE_GALLERY: two pages of thumbnails of the story's pictures, each shown once the
 // story has shown it, with a full-screen view of the picture under the cursor.
 void runGalleryFrame(GameState& g, Platform& platform);
+// Tells the platform the pictures the gallery shows as it opens, so that they can be made ready
+// before it does.
+void expectGalleryOpening(const GameState& g, Platform& platform);
 
 }  // namespace orv

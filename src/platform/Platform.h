@@ -66,6 +66,10 @@ class Platform {
     virtual ImageHandle loadSoftImage(const char* path) = 0;
     // Colour of one pixel of a soft image; black outside the picture or for a bad handle.
     virtual Colour softImagePixel(ImageHandle image, int x, int y) = 0;
+    // A hint, given on every frame it holds, that `image` is likely to be drawn soon with this
+    // transparency. A back end may make it ready over the frames before, so that the frame that
+    // first draws it does not wait; nothing is drawn, and a back end may ignore it.
+    virtual void expectImage(ImageHandle image, bool transparent) = 0;
 
     // Drawing. The blend setting stays in force until the next call; the parameter runs 0..255,
     // anything above 255 counts as fully opaque and anything below 0 as invisible.

@@ -165,6 +165,10 @@ void HeadlessPlatform::setBlend(BlendMode mode, int param) {
     blendParam_ = param;
 }
 
+void HeadlessPlatform::expectImage(ImageHandle image, bool) {
+    if (const Picture* found = picture(image)) current_.expectedImages.push_back(found->path);
+}
+
 DrawCall& HeadlessPlatform::addDraw(DrawCall::Op op, ImageHandle image) {
     DrawCall& draw = current_.draws.emplace_back();
     draw.op = op;

@@ -47,6 +47,7 @@ struct FrameRecord {
     std::vector<RumbleCall> rumbles;
     std::vector<int> windowModes;
     std::vector<std::string> movies;
+    std::vector<std::string> expectedImages;  // not part of the trace: they draw nothing
 };
 
 struct HeadlessOptions {
@@ -103,6 +104,7 @@ class HeadlessPlatform : public Platform {
     void releaseImages() override;
     ImageHandle loadSoftImage(const char* path) override;
     Colour softImagePixel(ImageHandle image, int x, int y) override;
+    void expectImage(ImageHandle image, bool transparent) override;
     void setBlend(BlendMode mode, int param) override;
     void drawImage(int x, int y, ImageHandle image, bool transparent) override;
     void drawStretched(int x1, int y1, int x2, int y2, ImageHandle image,

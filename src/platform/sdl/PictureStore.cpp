@@ -13,6 +13,13 @@ constexpr int kLargePixels = 800 * 600 / 4;
 // soon after (a menu closed and opened again) finds it still there.
 constexpr int kKeepFrames = 120;
 
+// Few pictures with key pixels are ever drawn without transparency, so their opaque variant is
+// made on first use, from the file again: keeping every keyed picture's pixels in main memory
+// for it would double the memory the pictures take.
+bool opaqueVariant(bool transparent, bool hasKeyPixels) {
+    return !transparent && hasKeyPixels;
+}
+
 double millisecondsSince(Uint64 start) {
     return static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 /
            static_cast<double>(SDL_GetPerformanceFrequency());
@@ -77,6 +84,7 @@ void PictureStore::complete(int index, DecodedPicture decoded) {
 }
 
 void PictureStore::releaseAll() {
+    expected_.clear();
     for (auto& sheet : sheets_) sheet.reset();
     spares_.clear();
 }
@@ -102,26 +110,29 @@ std::optional<PictureStore::Source> PictureStore::source(ImageHandle image, bool
     }
     SDL_Texture* drawn = texture(picture, transparent);
     if (!drawn) return std::nullopt;
-    picture.lastDrawn = frame_;
+    picture.lastUsed = frame_;
     return Source{drawn, rect};
 }
 
-// Few pictures with key pixels are ever drawn without transparency, so their opaque variant is
-// made on first use, from the file again: keeping every keyed picture's pixels in main memory
-// for it would double the memory the pictures take.
 SDL_Texture* PictureStore::texture(Picture& picture, bool transparent) {
-    const bool opaque = !transparent && picture.hasKeyPixels;
+    const bool opaque = opaqueVariant(transparent, picture.hasKeyPixels);
     TexturePtr& slot = opaque ? picture.opaque : picture.keyed;
-    // One try: a file gone since start-up is not read every frame.
     if (!slot && !picture.unreadable) {
-        const Uint64 start = SDL_GetPerformanceCounter();
-        slot = textureFromFile(picture, opaque);
-        picture.unreadable = !slot;
-        frameUploadMs_ += millisecondsSince(start);
+        frameUploadMs_ += make(picture, opaque);
         ++frameUploads_;
         frameUploadFile_ = picture.file;
     }
     return slot.get();
+}
+
+// Returns the milliseconds it took.
+double PictureStore::make(Picture& picture, bool opaque) {
+    const Uint64 start = SDL_GetPerformanceCounter();
+    TexturePtr& slot = opaque ? picture.opaque : picture.keyed;
+    slot = textureFromFile(picture, opaque);
+    // One try: a file gone since start-up is not read every frame.
+    picture.unreadable = !slot;
+    return millisecondsSince(start);
 }
 
 TexturePtr PictureStore::textureFromFile(const Picture& picture, bool opaque) {
@@ -137,7 +148,16 @@ TexturePtr PictureStore::textureFromFile(const Picture& picture, bool opaque) {
     return texture;
 }
 
-void PictureStore::endFrame() {
+void PictureStore::expect(ImageHandle image, bool transparent) {
+    const Entry* entry = nullptr;
+    Picture* picture = readyPicture(image, &entry);
+    // Other pictures are textures from loading on.
+    if (!picture || !picture->large) return;
+    picture->lastUsed = frame_;
+    expected_.push_back({picture, opaqueVariant(transparent, picture->hasKeyPixels)});
+}
+
+long long PictureStore::endFrame() {
     if (frameUploadMs_ > slowestFrameMs_) {
         slowestFrameMs_ = frameUploadMs_;
         slowestFramePictures_ = frameUploads_;
@@ -145,17 +165,40 @@ void PictureStore::endFrame() {
     }
     frameUploadMs_ = 0.0;
     frameUploads_ = 0;
+    makeOneExpected();
     ++frame_;
+    long long destroyed = 0;
     for (const auto& picture : sheets_) {
-        if (picture && picture->large && frame_ - picture->lastDrawn > kKeepFrames) {
-            spares_.give(std::move(picture->keyed));
-            spares_.give(std::move(picture->opaque));
+        if (picture && picture->large && frame_ - picture->lastUsed > kKeepFrames) {
+            destroyed += letGo(picture->keyed) + letGo(picture->opaque);
         }
     }
+    return destroyed;
+}
+
+// One a frame, after the frame is shown: making pictures ahead never costs a frame more than the
+// time one picture takes.
+void PictureStore::makeOneExpected() {
+    for (const Expected& wanted : expected_) {
+        Picture& picture = *wanted.picture;
+        const TexturePtr& slot = wanted.opaque ? picture.opaque : picture.keyed;
+        if (slot || picture.unreadable) continue;
+        slowestAheadMs_ = std::max(slowestAheadMs_, make(picture, wanted.opaque));
+        break;
+    }
+    expected_.clear();
+}
+
+long long PictureStore::letGo(TexturePtr& texture) {
+    if (!texture) return 0;
+    int width = 0, height = 0;
+    SDL_QueryTexture(texture.get(), nullptr, nullptr, &width, &height);
+    return spares_.give(std::move(texture)) ? 0 : 4LL * width * height;
 }
 
 PictureStore::Uploads PictureStore::uploads() const {
-    Uploads uploads{slowestFrameMs_, slowestFramePictures_, slowestFrameFile_, 0, spares_.bytes()};
+    Uploads uploads{slowestFrameMs_, slowestFramePictures_, slowestFrameFile_, slowestAheadMs_, 0,
+                    spares_.bytes()};
     std::set<const Picture*> counted;
     for (const auto& picture : sheets_) {
         if (!picture || !counted.insert(picture.get()).second) continue;

@@ -19,7 +19,8 @@ namespace orv {
 // Small pictures and sprite sheets become textures as they load and stay textures for the whole
 // run. A large picture (a story still, a stage's background, a menu screen) is a texture only
 // while it is being drawn: it is read from its file again on the first frame that draws it and
-// let go two seconds after the last, its texture kept to be filled by the next.
+// let go two seconds after the last, its texture kept to be filled by the next. A picture the
+// game expects to draw soon is made ahead, one a frame, and held while it is expected.
 class PictureStore {
   public:
     struct Source {
@@ -31,13 +32,15 @@ class PictureStore {
         Divided,  // cut into frames
         Soft,     // kept in main memory for pixel reads, never drawn
     };
-    // The frame that spent the longest making textures, and what the textures held now take.
+    // The frame that spent the longest making textures for its draws, the longest spent
+    // making one ahead, and what the textures held now take.
     struct Uploads {
         double slowestFrameMs = 0.0;
         int slowestFramePictures = 0;
         std::string slowestFrameFile;  // the last picture made in that frame
-        long long textureBytes = 0;    // of the pictures' own textures
-        long long spareBytes = 0;      // of the textures kept to be filled again
+        double slowestAheadMs = 0.0;
+        long long textureBytes = 0;  // of the pictures' own textures
+        long long spareBytes = 0;    // of the textures kept to be filled again
     };
 
     void attach(SDL_Renderer* renderer) {
@@ -60,10 +63,14 @@ class PictureStore {
     // texture; never destroys one.
     std::optional<Source> source(ImageHandle image, bool transparent);
     Colour softPixel(ImageHandle image, int x, int y) const;
+    // The game expects to draw `image` soon: a large picture is held, and made at the end of a
+    // frame if it is not a texture yet.
+    void expect(ImageHandle image, bool transparent);
 
-    // Called once the frame has been drawn: notes the time the frame spent making textures and
-    // lets go of the large pictures' textures no longer drawn.
-    void endFrame();
+    // Called once the frame has been drawn: notes the time the frame spent making textures,
+    // makes one expected picture and lets go of the large pictures' textures no longer drawn.
+    // Returns what the textures destroyed (not kept as spares) took, in bytes.
+    long long endFrame();
     Uploads uploads() const;
 
   private:
@@ -77,7 +84,7 @@ class PictureStore {
         bool divided = false;     // cut into frames
         bool large = false;       // a texture only while it is being drawn
         bool unreadable = false;  // a texture could not be made from the file again
-        int lastDrawn = 0;        // frame
+        int lastUsed = 0;         // the last frame that drew or expected it
         int width = 0, height = 0;
         bool hasKeyPixels = false;
         SurfacePtr pixels;  // soft pictures only
@@ -89,15 +96,23 @@ class PictureStore {
         SDL_Rect rect{};
         bool whole = false;
     };
+    struct Expected {
+        Picture* picture = nullptr;
+        bool opaque = false;
+    };
 
     ImageHandle addEntry(Entry entry);
     Picture* readyPicture(ImageHandle image, const Entry** entry) const;
     SDL_Texture* texture(Picture& picture, bool transparent);
+    double make(Picture& picture, bool opaque);
     TexturePtr textureFromFile(const Picture& picture, bool opaque);
+    void makeOneExpected();
+    long long letGo(TexturePtr& texture);
 
     SDL_Renderer* renderer_ = nullptr;
     std::vector<std::shared_ptr<Picture>> sheets_;  // null once released
-    std::vector<Entry> entries_;  // handle n is entry n - 1, so a zero handle names nothing
+    std::vector<Entry> entries_;      // handle n is entry n - 1, so a zero handle names nothing
+    std::vector<Expected> expected_;  // this frame's, in the order the game gave them
     SpareTextures spares_{kSpareTextures};
     int frame_ = 0;
     double frameUploadMs_ = 0.0;
@@ -105,6 +120,7 @@ class PictureStore {
     double slowestFrameMs_ = 0.0;
     int slowestFramePictures_ = 0;
     std::string frameUploadFile_, slowestFrameFile_;
+    double slowestAheadMs_ = 0.0;
 };
 
 }  // namespace orv

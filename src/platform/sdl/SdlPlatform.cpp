@@ -159,7 +159,9 @@ void SdlPlatform::present() {
         playerScreenshotAsked_ = false;
     }
     window_.present();
-    pictures_.endFrame();
+    // Pictures let go together (a gallery page of stills) leave that much free in the heap;
+    // hand it back to the system.
+    if (pictures_.endFrame() >= kReusedBufferBytes) malloc_trim(0);
 }
 
 ScreenPixels SdlPlatform::readScreen() {
@@ -280,6 +282,10 @@ void SdlPlatform::releaseImages() {
 
 ImageHandle SdlPlatform::loadSoftImage(const char* path) {
     return pictures_.addWhole(addPictureSheet(path, PictureStore::SheetKind::Soft));
+}
+
+void SdlPlatform::expectImage(ImageHandle image, bool transparent) {
+    pictures_.expect(image, transparent);
 }
 
 Colour SdlPlatform::softImagePixel(ImageHandle image, int x, int y) {

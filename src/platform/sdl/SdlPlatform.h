@@ -87,6 +87,7 @@ class SdlPlatform : public Platform {
     void releaseImages() override;
     ImageHandle loadSoftImage(const char* path) override;
     Colour softImagePixel(ImageHandle image, int x, int y) override;
+    void expectImage(ImageHandle image, bool transparent) override;
     void setBlend(BlendMode mode, int param) override;
     void drawImage(int x, int y, ImageHandle image, bool transparent) override;
     void drawStretched(int x1, int y1, int x2, int y2, ImageHandle image,

@@ -33,8 +33,10 @@ TexturePtr SpareTextures::take(int width, int height) {
     return made;
 }
 
-void SpareTextures::give(TexturePtr texture) {
-    if (texture && spare_.size() < capacity_) spare_.push_back(std::move(texture));
+bool SpareTextures::give(TexturePtr texture) {
+    if (!texture || spare_.size() >= capacity_) return false;
+    spare_.push_back(std::move(texture));
+    return true;
 }
 
 bool SpareTextures::fill(SDL_Texture* texture, const SDL_Surface* surface) {

@@ -20,8 +20,8 @@ class SpareTextures {
     // A static ARGB8888 texture of exactly width x height, blended: a spare one when there is
     // one, else a new one. Its pixels are whatever it held before; null if none can be made.
     TexturePtr take(int width, int height);
-    // Keeps `texture` for a later take(), or destroys it when the shelf is full.
-    void give(TexturePtr texture);
+    // Keeps `texture` for a later take() and returns true, or destroys it when the shelf is full.
+    bool give(TexturePtr texture);
     // Writes the pixels of `surface` (ARGB8888) into the top-left corner of `texture` and makes
     // the rest of it transparent, so nothing it held before shows at the edges.
     bool fill(SDL_Texture* texture, const SDL_Surface* surface);
