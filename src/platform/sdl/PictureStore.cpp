@@ -116,7 +116,7 @@ std::optional<PictureStore::Source> PictureStore::source(ImageHandle image, bool
 
 SDL_Texture* PictureStore::texture(Picture& picture, bool transparent) {
     const bool opaque = opaqueVariant(transparent, picture.hasKeyPixels);
-    TexturePtr& slot = opaque ? picture.opaque : picture.keyed;
+    const TexturePtr& slot = variant(picture, opaque);
     if (!slot && !picture.unreadable) {
         frameUploadMs_ += make(picture, opaque);
         ++frameUploads_;
@@ -125,10 +125,14 @@ SDL_Texture* PictureStore::texture(Picture& picture, bool transparent) {
     return slot.get();
 }
 
+TexturePtr& PictureStore::variant(Picture& picture, bool opaque) {
+    return opaque ? picture.opaque : picture.keyed;
+}
+
 // Returns the milliseconds it took.
 double PictureStore::make(Picture& picture, bool opaque) {
     const Uint64 start = SDL_GetPerformanceCounter();
-    TexturePtr& slot = opaque ? picture.opaque : picture.keyed;
+    TexturePtr& slot = variant(picture, opaque);
     slot = textureFromFile(picture, opaque);
     // One try: a file gone since start-up is not read every frame.
     picture.unreadable = !slot;
@@ -181,8 +185,7 @@ long long PictureStore::endFrame() {
 void PictureStore::makeOneExpected() {
     for (const Expected& wanted : expected_) {
         Picture& picture = *wanted.picture;
-        const TexturePtr& slot = wanted.opaque ? picture.opaque : picture.keyed;
-        if (slot || picture.unreadable) continue;
+        if (variant(picture, wanted.opaque) || picture.unreadable) continue;
         slowestAheadMs_ = std::max(slowestAheadMs_, make(picture, wanted.opaque));
         break;
     }

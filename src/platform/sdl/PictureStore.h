@@ -104,6 +104,7 @@ class PictureStore {
     ImageHandle addEntry(Entry entry);
     Picture* readyPicture(ImageHandle image, const Entry** entry) const;
     SDL_Texture* texture(Picture& picture, bool transparent);
+    static TexturePtr& variant(Picture& picture, bool opaque);
     double make(Picture& picture, bool opaque);
     TexturePtr textureFromFile(const Picture& picture, bool opaque);
     void makeOneExpected();
