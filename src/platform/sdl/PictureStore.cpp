@@ -20,6 +20,11 @@ bool opaqueVariant(bool transparent, bool hasKeyPixels) {
     return !transparent && hasKeyPixels;
 }
 
+// Every texture of a picture is its own size.
+long long textureBytes(int width, int height) {
+    return 4LL * width * height;
+}
+
 double millisecondsSince(Uint64 start) {
     return static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 /
            static_cast<double>(SDL_GetPerformanceFrequency());
@@ -174,7 +179,7 @@ long long PictureStore::endFrame() {
     long long destroyed = 0;
     for (const auto& picture : sheets_) {
         if (picture && picture->large && frame_ - picture->lastUsed > kKeepFrames) {
-            destroyed += letGo(picture->keyed) + letGo(picture->opaque);
+            destroyed += letGo(*picture);
         }
     }
     return destroyed;
@@ -192,11 +197,13 @@ void PictureStore::makeOneExpected() {
     expected_.clear();
 }
 
-long long PictureStore::letGo(TexturePtr& texture) {
-    if (!texture) return 0;
-    int width = 0, height = 0;
-    SDL_QueryTexture(texture.get(), nullptr, nullptr, &width, &height);
-    return spares_.give(std::move(texture)) ? 0 : 4LL * width * height;
+// Returns what the textures destroyed, not kept as spares, took.
+long long PictureStore::letGo(Picture& picture) {
+    int destroyed = 0;
+    for (TexturePtr* texture : {&picture.keyed, &picture.opaque}) {
+        if (*texture && !spares_.give(std::move(*texture))) ++destroyed;
+    }
+    return destroyed * textureBytes(picture.width, picture.height);
 }
 
 PictureStore::Uploads PictureStore::uploads() const {
@@ -205,8 +212,8 @@ PictureStore::Uploads PictureStore::uploads() const {
     std::set<const Picture*> counted;
     for (const auto& picture : sheets_) {
         if (!picture || !counted.insert(picture.get()).second) continue;
-        const long long bytes = 4LL * picture->width * picture->height;
-        uploads.textureBytes += bytes * ((picture->keyed ? 1 : 0) + (picture->opaque ? 1 : 0));
+        uploads.textureBytes += textureBytes(picture->width, picture->height) *
+                                ((picture->keyed ? 1 : 0) + (picture->opaque ? 1 : 0));
     }
     return uploads;
 }

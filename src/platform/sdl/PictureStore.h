@@ -108,7 +108,7 @@ class PictureStore {
     double make(Picture& picture, bool opaque);
     TexturePtr textureFromFile(const Picture& picture, bool opaque);
     void makeOneExpected();
-    long long letGo(TexturePtr& texture);
+    long long letGo(Picture& picture);
 
     SDL_Renderer* renderer_ = nullptr;
     std::vector<std::shared_ptr<Picture>> sheets_;  // null once released
