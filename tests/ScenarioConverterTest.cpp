@@ -216,7 +216,9 @@ const BrokenCase kBrokenCases[] = {
      [](Sources& s) { setChapter1Page(s, repeated("あ", 32) + "人々"); },
      kPage1 + "line 2 of the window starts with 々"},
     {"KanaRepeatMarkStartingALine",
-     [](Sources& s) { setChapter1Page(s, repeated("あ", 20) + "w" + repeated("あ", 12) + "こゝろ"); },
+     [](Sources& s) {
+         setChapter1Page(s, repeated("あ", 20) + "w" + repeated("あ", 12) + "こゝろ");
+     },
      kPage1 + "line 2 of the window starts with ゝ"},
     {"ExclamationStartingALineOfADialogue",
      [](Sources& s) { setBlock1Line(s, repeated("あ", 33) + "！g"); },

@@ -11,10 +11,9 @@ namespace {
 // Marks that may not open a line of the window (iteration marks repeat what stands before
 // them), and brackets that may not close one.
 constexpr std::string_view kNeverStartsALine[] = {
-    "、", "。", "，", "．", "・", "：", "；", "？", "！", "ー", "』", "」", "）", "〕",
-    "］", "｝", "〉", "》", "】", "ぁ", "ぃ", "ぅ", "ぇ", "ぉ", "っ", "ゃ", "ゅ", "ょ",
-    "ゎ", "ァ", "ィ", "ゥ", "ェ", "ォ", "ッ", "ャ", "ュ", "ョ", "ヮ", "ヵ", "ヶ", "々",
-    "ゝ", "ゞ", "ヽ", "ヾ"};
+    "、", "。", "，", "．", "・", "：", "；", "？", "！", "ー", "』", "」", "）", "〕", "］", "｝",
+    "〉", "》", "】", "ぁ", "ぃ", "ぅ", "ぇ", "ぉ", "っ", "ゃ", "ゅ", "ょ", "ゎ", "ァ", "ィ", "ゥ",
+    "ェ", "ォ", "ッ", "ャ", "ュ", "ョ", "ヮ", "ヵ", "ヶ", "々", "ゝ", "ゞ", "ヽ", "ヾ"};
 constexpr std::string_view kNeverEndsALine[] = {"「", "『", "（", "〔", "［",
                                                 "｛", "〈", "《", "【"};
 // Marks written doubled as one sign (……, ――) that a break may not cut in two.
