@@ -4,13 +4,12 @@
 #include "menus/KeyRepeat.h"
 #include "menus/MenuSound.h"
 #include "menus/MenuText.h"
+#include "stage/Player.h"
 
 namespace orv {
 
 namespace {
 
-// The bomb's blast follows the cut-in once its countdown is down to this.
-constexpr int kBombBlastFrames = 10;
 // The selector's places over the question picture, as the story's pause has them.
 constexpr int kAnswerYesX = 295, kAnswerNoX = 428, kAnswerY = 317;
 constexpr int kDimAlpha = 150;
@@ -81,7 +80,7 @@ bool runQuestion(FieldPause& pause, GameState& g, Platform& platform, const Comf
 bool fieldPauseAllowed(const GameState& g) {
     const bool fighting = g.playMode == PLAY_FIELD || g.playMode == PLAY_BOSS;
     return g.scene == SCENE_STAGE && fighting && g.gameOverActive == 0 && g.hearts >= 0 &&
-           g.bombTimer <= kBombBlastFrames;
+           g.bombTimer <= kBombCutInEnd;
 }
 
 void openFieldPause(FieldPause& pause, const GameState& g, Platform& platform) {

@@ -47,8 +47,6 @@ constexpr int kLoadWaitFrames = 35;
 // The screens opened from the title ignore a confirm held over from it for this many frames.
 constexpr int kScreenLock = 20;
 
-constexpr int kStepsPerStage = 3;
-
 struct TextLine {
     int x, y;
     const char* utf8;

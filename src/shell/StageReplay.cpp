@@ -8,8 +8,10 @@
 #include <type_traits>
 #include <vector>
 
+#include "boss/BossBattle.h"
 #include "save/SaveFiles.h"
 #include "save/WholeFileWrite.h"
+#include "stage/StageFrame.h"
 #include "state/StateDump.h"
 #include "state/StateReader.h"
 
@@ -19,11 +21,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kStepsPerStage = 3;
-constexpr int kLastOpeningChapter = 12;
 constexpr int kMostBossFrames = 2;
-constexpr int kBossExplosionDone = 40;
-constexpr int kBombFrames = 10;
 // More than any run collects; the score panel draws one icon for each.
 constexpr int kMostIcons = 999;
 constexpr int kFewestIcons = 3;
@@ -52,7 +50,7 @@ bool anyLive(const BulletPool& pool) {
 // leaves (nothing on the field, the message window's reader at its start, no frame counted yet),
 // with every value the stage's code uses to pick a picture or a table row in its range.
 std::string whyNotAnOpening(const GameState& s, int stage) {
-    if (!atStageOpening(s) || s.chapter != kStepsPerStage * (stage - 1)) {
+    if (!isStageOpening(s) || s.chapter != kStepsPerStage * (stage - 1)) {
         return "it does not start at the opening of stage " + std::to_string(stage);
     }
     // The frame that enters the stage counts itself after setting the counter to 0.
@@ -73,8 +71,9 @@ std::string whyNotAnOpening(const GameState& s, int stage) {
         std::any_of(std::begin(kTextSpeeds), std::end(kTextSpeeds),
                     [&](const TextSpeed& speed) { return speed.waitMs == s.settings.textWaitMs; });
     if (!knownSpeed || s.gameOverIndex != 0 || s.bombTimer != 0 ||
-        !inRange(s.bombFrame, 0, kBombFrames - 1) || !inRange(s.bossFrame, 0, kMostBossFrames) ||
-        !inRange(s.bossExplosion, 0, kBossExplosionDone) ||
+        !inRange(s.bombFrame, 0, std::ssize(s.bombImages) - 1) ||
+        !inRange(s.bossFrame, 0, kMostBossFrames) ||
+        !inRange(s.bossExplosion, 0, kBossExplosionFrames) ||
         !inRange(s.hearts, kFewestIcons, kMostIcons) ||
         !inRange(s.talismans, kFewestIcons, kMostIcons)) {
         return "a value is out of its range";
@@ -105,13 +104,6 @@ fs::path freeName(const fs::path& folder, const ReplayHeader& header) {
 
 }  // namespace
 
-bool atStageOpening(const GameState& g) {
-    // The stage's first dialogue frame notes its frame in savedStageFrame.
-    return g.scene == SCENE_STAGE && g.playMode == PLAY_DIALOGUE && g.gameOverActive == 0 &&
-           g.chapter % kStepsPerStage == 0 && inRange(g.chapter, 0, kLastOpeningChapter) &&
-           g.savedStageFrame == 0;
-}
-
 std::string replayDate(std::time_t when) {
     std::tm local{};
     localtime_r(&when, &local);
@@ -121,7 +113,7 @@ std::string replayDate(std::time_t when) {
 }
 
 void StageKeeper::beforeFrame(const GameState& g, const Random& random) {
-    if (attempt_ || !atStageOpening(g)) return;
+    if (attempt_ || !isStageOpening(g)) return;
     Attempt& attempt = attempt_.emplace();
     ReplayHeader& header = attempt.file.header;
     header.stage = g.chapter / kStepsPerStage + 1;
@@ -136,7 +128,8 @@ void StageKeeper::afterFrame(const GameState& g, KeySet held) {
     if (!attempt_) return;
     Attempt& attempt = *attempt_;
     attempt.log.afterFrame(g, held);
-    const bool cleared = g.scene == SCENE_STORY && g.chapter == attempt.openingChapter + 3;
+    const bool cleared =
+        g.scene == SCENE_STORY && g.chapter == attempt.openingChapter + kStepsPerStage;
     if (cleared || g.gameOverActive != 0) {
         keep(attempt, g, cleared);
         attempt_.reset();

@@ -16,10 +16,6 @@ namespace orv {
 // Attempts kept besides each stage's best clear.
 constexpr int kKeptAttempts = 100;
 
-// True when the game stands before the first frame of a stage: its opening dialogue about to
-// begin, as the story, a continue or a loaded game-over save leave it.
-bool atStageOpening(const GameState& g);
-
 // Keeps every stage attempt as a replay in `folder`: from a stage's opening to its clear or a
 // game over (a continue starts a new attempt). The keys are kept in memory while the stage is
 // played and the file is written once, when the attempt ends; an attempt left any other way
