@@ -7,8 +7,8 @@
 
 #include "FuzzSupport.h"
 #include "platform/Random.h"
-#include "shell/ReplayFile.h"
-#include "shell/StageReplay.h"
+#include "replay/ReplayFile.h"
+#include "replay/StageReplay.h"
 #include "state/StateDump.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

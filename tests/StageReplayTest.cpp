@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "platform/headless/HeadlessPlatform.h"
-#include "shell/ReplayFile.h"
+#include "replay/ReplayFile.h"
+#include "replay/StageReplay.h"
 #include "shell/Shell.h"
-#include "shell/StageReplay.h"
 #include "shell/StartingPoint.h"
 #include "support/GameBinary.h"
 #include "support/GameBot.h"

@@ -5,7 +5,7 @@
 #include "boss/FourthBoss.h"
 #include "boss/SecondBoss.h"
 #include "boss/ThirdBoss.h"
-#include "stage/BulletPool.h"
+#include "field/BulletPool.h"
 
 namespace orv {
 

@@ -1,10 +1,10 @@
 #include "comforts/FieldPause.h"
 
+#include "field/Player.h"
 #include "menus/GameOver.h"
 #include "menus/KeyRepeat.h"
 #include "menus/MenuSound.h"
 #include "menus/MenuText.h"
-#include "stage/Player.h"
 
 namespace orv {
 

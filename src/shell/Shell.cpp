@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
+#include "field/Player.h"
 #include "platform/Cp932.h"
 #include "save/SaveFiles.h"
 #include "shell/SceneSwitch.h"
-#include "stage/Player.h"
 #include "state/AssetCatalogue.h"
 #include "state/TextFace.h"
 

@@ -1,8 +1,8 @@
 #include "stage/SpawnScripts.h"
 
 #include "boss/BossBattle.h"
+#include "field/Items.h"
 #include "stage/FieldStep.h"
-#include "stage/Items.h"
 
 namespace orv {
 namespace {

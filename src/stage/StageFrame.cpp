@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "boss/BossBattle.h"
-#include "stage/BulletPool.h"
-#include "stage/EnemyBullets.h"
+#include "field/BulletPool.h"
+#include "field/EnemyBullets.h"
+#include "field/Player.h"
 #include "stage/FieldStep.h"
-#include "stage/Player.h"
 
 namespace orv {
 
@@ -115,13 +115,6 @@ void drawScorePanel(const GameState& g, Platform& platform) {
 
     drawIconRow(g.hearts, kHeartsY, g.heartImage, platform);
     drawIconRow(g.talismans, kTalismansY, g.talismanImage, platform);
-}
-
-bool isStageOpening(const GameState& g) {
-    // The stage's first dialogue frame notes its frame in savedStageFrame.
-    return g.scene == SCENE_STAGE && g.playMode == PLAY_DIALOGUE && g.gameOverActive == 0 &&
-           g.chapter % kStepsPerStage == 0 && g.chapter >= 0 &&
-           g.chapter <= kStepsPerStage * (kStages - 1) && g.savedStageFrame == 0;
 }
 
 void restartStage(GameState& g) {

@@ -20,9 +20,6 @@ struct StageOverlays {
 void runStageFrame(GameState& g, Platform& platform, const StageOverlays& overlays);
 void drawStageBackground(GameState& g, Platform& platform);
 void drawScorePanel(const GameState& g, Platform& platform);
-// True when the game stands before the first frame of a stage: its opening dialogue about to
-// begin, as the story, a continue or a loaded game-over save leave it.
-bool isStageOpening(const GameState& g);
 // Puts the current stage back to its beginning (continue, stage clear).
 void restartStage(GameState& g);
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "boss/BossBattle.h"
+#include "field/Player.h"
 #include "save/SaveFiles.h"
-#include "stage/Player.h"
 #include "stage/StageFrame.h"
 #include "story/TextEngine.h"
 #include "story/TextPosition.h"

@@ -7,8 +7,8 @@
 
 #include "platform/InputScript.h"
 #include "platform/Random.h"
-#include "shell/Replay.h"
-#include "shell/ReplayFile.h"
+#include "replay/ReplayFile.h"
+#include "replay/ReplayLog.h"
 #include "state/GameState.h"
 
 namespace orv {

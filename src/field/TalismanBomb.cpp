@@ -1,5 +1,5 @@
-#include "stage/BulletPool.h"
-#include "stage/Player.h"
+#include "field/BulletPool.h"
+#include "field/Player.h"
 
 namespace orv {
 

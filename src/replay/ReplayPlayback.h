@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/Platform.h"
-#include "shell/StageReplay.h"
+#include "replay/StageReplay.h"
 #include "state/GameState.h"
 
 namespace orv {

@@ -1,4 +1,4 @@
-#include "shell/StageReplay.h"
+#include "replay/StageReplay.h"
 
 #include <algorithm>
 #include <fstream>
@@ -11,7 +11,7 @@
 #include "boss/BossBattle.h"
 #include "save/SaveFiles.h"
 #include "save/WholeFileWrite.h"
-#include "stage/StageFrame.h"
+#include "stage/StageOpening.h"
 #include "state/StateDump.h"
 #include "state/StateReader.h"
 

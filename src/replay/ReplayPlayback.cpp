@@ -1,4 +1,4 @@
-#include "shell/ReplayPlayback.h"
+#include "replay/ReplayPlayback.h"
 
 #include <cstdio>
 #include <iostream>
