@@ -8,7 +8,7 @@
 #include "FuzzSupport.h"
 #include "platform/Random.h"
 #include "replay/ReplayFile.h"
-#include "replay/StageReplay.h"
+#include "replay/AttemptRecorder.h"
 #include "state/StateDump.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -10,7 +10,7 @@
 
 #include "platform/headless/HeadlessPlatform.h"
 #include "replay/ReplayFile.h"
-#include "replay/StageReplay.h"
+#include "replay/AttemptRecorder.h"
 #include "shell/Shell.h"
 #include "shell/StartingPoint.h"
 #include "support/GameBinary.h"

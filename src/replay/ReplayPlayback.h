@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/Platform.h"
-#include "replay/StageReplay.h"
+#include "replay/AttemptRecorder.h"
 #include "state/GameState.h"
 
 namespace orv {

@@ -12,7 +12,7 @@
 #include "replay/ReplayFile.h"
 #include "replay/ReplayLog.h"
 #include "replay/ReplayPlayback.h"
-#include "replay/StageReplay.h"
+#include "replay/AttemptRecorder.h"
 #include "save/SaveFiles.h"
 #include "shell/CommandLine.h"
 #include "shell/GameFolders.h"

@@ -1,4 +1,4 @@
-#include "replay/StageReplay.h"
+#include "replay/AttemptRecorder.h"
 
 #include <algorithm>
 #include <fstream>
