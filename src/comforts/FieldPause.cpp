@@ -96,8 +96,8 @@ bool runFieldPause(FieldPause& pause, GameState& g, Platform& platform, const Co
         close(pause, g, platform);
         return true;
     }
-    const CursorStep step = stepVerticalCursor(input.pad, pause.item<1, pause.item> 0, pause.repeat,
-                                               RepeatCount::FromNextFrame);
+    const CursorStep step = stepVerticalCursor(input.pad, cursorRoom(pause.item, 0, 1),
+                                               pause.repeat, RepeatCount::FromNextFrame);
     if (step.move != 0) {
         pause.item += step.move;
         playEffect(g, platform, SE_CURSOR);

@@ -79,8 +79,8 @@ bool runHistory(HistoryPanel& panel, const PageHistory& history, Platform& platf
                 const ComfortInput& input) {
     const int oldest = history.count() - 1;
     const bool closing = input.justPressed(BTN_3 | BTN_4) || input.justPressed(KEY_RCLICK);
-    const CursorStep step =
-        stepVerticalCursor(input.pad, true, true, panel.repeat, RepeatCount::FromNextFrame);
+    const CursorStep step = stepVerticalCursor(input.pad, {.down = true, .up = true}, panel.repeat,
+                                               RepeatCount::FromNextFrame);
     int move = step.move;  // +1 toward the newest page
     if (input.justPressed(KEY_WHEELUP)) move = -1;
     if (input.justPressed(KEY_WHEELDOWN)) move = 1;

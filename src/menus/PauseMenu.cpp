@@ -111,7 +111,7 @@ void runMenu(GameState& g, Platform& platform) {
     platform.drawImage(kCursorX, g.pauseCursorY, g.menuCursorImage, true);
     const CursorStep step =
         stepVerticalCursor(platform.readPad(INPUT_KEY_PAD1),
-                           g.pauseCursorY<kLowestYMovingDown, g.pauseCursorY> kHighestYMovingUp,
+                           cursorRoom(g.pauseCursorY, kHighestYMovingUp, kLowestYMovingDown),
                            g.pauseRepeat, RepeatCount::FromSameFrame);
     if (step.move != 0) {
         g.pauseCursorY += kItemSpacing * step.move;

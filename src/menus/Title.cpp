@@ -108,9 +108,9 @@ void runWarning(GameState& g, Platform& platform) {
 }
 
 void moveCursor(GameState& g, Platform& platform) {
-    const CursorStep step = stepVerticalCursor(
-        platform.readPad(INPUT_KEY_PAD1), g.titleCursorY<kLastItemY, g.titleCursorY> kFirstItemY,
-        g.menuRepeat, RepeatCount::FromNextFrame);
+    const CursorStep step = stepVerticalCursor(platform.readPad(INPUT_KEY_PAD1),
+                                               cursorRoom(g.titleCursorY, kFirstItemY, kLastItemY),
+                                               g.menuRepeat, RepeatCount::FromNextFrame);
     if (step.steering) g.noSaveTimer = 0;
     if (step.move == 0) return;
     g.titleCursorY += kItemSpacing * step.move;
