@@ -6,6 +6,7 @@
 #include "field/BulletPool.h"
 #include "field/EnemyBullets.h"
 #include "field/Player.h"
+#include "platform/Screen.h"
 #include "stage/FieldStep.h"
 
 namespace orv {
@@ -13,7 +14,6 @@ namespace orv {
 namespace {
 
 constexpr int kChapterAfterLastStage = 15;
-constexpr int kScreenHeight = 600;
 
 constexpr int kBackgroundFadeStep = 9;
 constexpr int kBackgroundOpaque = 255;
