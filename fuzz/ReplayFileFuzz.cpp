@@ -7,8 +7,8 @@
 
 #include "FuzzSupport.h"
 #include "platform/Random.h"
-#include "shell/ReplayFile.h"
-#include "shell/StageReplay.h"
+#include "replay/ReplayFile.h"
+#include "replay/ReplayPlayer.h"
 #include "state/StateDump.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     auto state = makeGameState();
     Random random(1);
-    StageReplay replay(file);
+    ReplayPlayer replay(file);
     if (!replay.begin(*state, random, error)) {
         require(!error.empty() && error.find('\n') == std::string::npos,
                 "a refused start is named in one line");

@@ -15,7 +15,7 @@ set(PACKAGING_BUILD ${CMAKE_BINARY_DIR}/packaging)
 
 # The manual page, written from the option table --help prints.
 add_executable(orvenna_manpage tools/manpage/main.cpp)
-target_link_libraries(orvenna_manpage PRIVATE orvenna_game)
+target_link_libraries(orvenna_manpage PRIVATE orvenna_shell)
 add_custom_command(
   OUTPUT ${PACKAGING_BUILD}/orvenna.6.gz
   COMMAND ${CMAKE_COMMAND} -E make_directory ${PACKAGING_BUILD}

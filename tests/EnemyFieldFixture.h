@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "stage/BulletPool.h"
+#include "field/BulletPool.h"
 #include "support/GameFixture.h"
 
 namespace orv::test {

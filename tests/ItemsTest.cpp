@@ -3,7 +3,7 @@
 #include <deque>
 
 #include "StageFixture.h"
-#include "stage/Items.h"
+#include "field/Items.h"
 
 namespace orv::test {
 namespace {

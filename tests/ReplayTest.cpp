@@ -8,7 +8,7 @@
 
 #include "platform/InputScript.h"
 #include "platform/headless/HeadlessPlatform.h"
-#include "shell/Replay.h"
+#include "replay/ReplayLog.h"
 #include "shell/Shell.h"
 #include "shell/StartingPoint.h"
 #include "support/GameBinary.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stage/Player.h"
+#include "field/Player.h"
 #include "story/StageEntry.h"
 #include "support/GameFixture.h"
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "platform/headless/HeadlessPlatform.h"
-#include "shell/ReplayFile.h"
+#include "replay/AttemptRecorder.h"
+#include "replay/ReplayFile.h"
 #include "shell/Shell.h"
-#include "shell/StageReplay.h"
 #include "shell/StartingPoint.h"
 #include "support/GameBinary.h"
 #include "support/GameBot.h"
@@ -57,13 +57,13 @@ class KeptReplay : public GameBinary {
     // Plays until `files` replays have been kept, with the keys `keys` chooses (the bot's by
     // default).
     void playUntilKept(size_t files, std::function<KeySet(const GameState&)> keys = {}) {
-        StageKeeper keeper(replayFolder());
+        AttemptRecorder recorder(replayFolder());
         for (int frame = 0; frame < kStageFrameBound; ++frame) {
             if (replaysIn(replayFolder()).size() >= files) return;
-            keeper.beforeFrame(g, platform.randomSource());
+            recorder.beforeFrame(g, platform.randomSource());
             platform.setHeldKeys(keys ? keys(g) : bot.keysFor(g));
             ASSERT_EQ(runFrame(g, *comforts, platform), FrameResult::Played);
-            keeper.afterFrame(g, platform.heldKeys());
+            recorder.afterFrame(g, platform.heldKeys());
         }
         FAIL() << "no " << files << " replays after " << kStageFrameBound << " frames";
     }

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "replay/ReplayLog.h"
 #include "save/SaveFiles.h"
-#include "shell/Replay.h"
 #include "shell/Shell.h"
 #include "support/GameBot.h"
 #include "support/GameFixture.h"

@@ -5,7 +5,7 @@
 #include "boss/FourthBoss.h"
 #include "boss/SecondBoss.h"
 #include "boss/ThirdBoss.h"
-#include "stage/BulletPool.h"
+#include "field/BulletPool.h"
 
 namespace orv {
 
@@ -29,7 +29,6 @@ constexpr BossScript kBossScripts[kBossCount] = {
 };
 
 constexpr int kFirstGaugeSteps = 1040;
-constexpr int kExplosionFrames = 40;
 
 bool knownBoss(int32_t bossIndex) {
     return bossIndex >= 0 && bossIndex < kBossCount;
@@ -98,7 +97,7 @@ void runBossBattle(GameState& g, Platform& platform) {
 }
 
 void drawBossExplosion(GameState& g, Platform& platform) {
-    if (g.bossExplosion >= kExplosionFrames) return;
+    if (g.bossExplosion >= kBossExplosionFrames) return;
     if (g.bossExplosion == 1) platform.playSound(g.seHandles[SE_BOSS_EXPLOSION], PlayType::Once);
     ++g.bossExplosion;
     platform.setBlend(BLEND_ADD, 255);

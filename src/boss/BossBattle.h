@@ -9,6 +9,8 @@ namespace orv {
 void enterBossBattle(GameState& g, int bossIndex);
 // One battle frame (PLAY_BOSS).
 void runBossBattle(GameState& g, Platform& platform);
+// Frames of the boss explosion; `bossExplosion` stays at this once it is over.
+constexpr int kBossExplosionFrames = 40;
 // One frame of the boss explosion; the stage frame calls it while bossHp is below 1.
 void drawBossExplosion(GameState& g, Platform& platform);
 void clearBossBullets(GameState& g);

@@ -1,8 +1,8 @@
 #include "boss/BossBulletPass.h"
 
 #include "boss/BossHitTests.h"
-#include "stage/BulletPool.h"
-#include "stage/Player.h"
+#include "field/BulletPool.h"
+#include "field/Player.h"
 
 namespace orv {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "boss/BossBulletPass.h"
-#include "stage/Player.h"
+#include "field/Player.h"
 
 namespace orv {
 

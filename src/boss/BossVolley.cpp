@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "stage/BulletPool.h"
+#include "field/BulletPool.h"
 
 namespace orv {
 

@@ -8,7 +8,7 @@
 #include "boss/FourthBossSnakes.h"
 #include "boss/FourthBossStone.h"
 #include "boss/FourthBossVolleys.h"
-#include "stage/Player.h"
+#include "field/Player.h"
 
 namespace orv {
 

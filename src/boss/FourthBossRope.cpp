@@ -4,7 +4,7 @@
 #include <numbers>
 
 #include "boss/BossHitTests.h"
-#include "stage/Player.h"
+#include "field/Player.h"
 
 namespace orv {
 

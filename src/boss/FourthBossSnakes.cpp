@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "boss/BossHitTests.h"
-#include "stage/Player.h"
+#include "field/Player.h"
 
 namespace orv {
 

@@ -1,18 +1,17 @@
 #include "comforts/FieldPause.h"
 
+#include "field/Player.h"
 #include "menus/GameOver.h"
 #include "menus/KeyRepeat.h"
 #include "menus/MenuSound.h"
 #include "menus/MenuText.h"
+#include "menus/QuestionBox.h"
+#include "platform/Screen.h"
 
 namespace orv {
 
 namespace {
 
-// The bomb's blast follows the cut-in once its countdown is down to this.
-constexpr int kBombBlastFrames = 10;
-// The selector's places over the question picture, as the story's pause has them.
-constexpr int kAnswerYesX = 295, kAnswerNoX = 428, kAnswerY = 317;
 constexpr int kDimAlpha = 150;
 constexpr int kItemX = 250, kFirstItemY = 260, kItemSpacing = 40, kCursorX = 215;
 
@@ -35,7 +34,7 @@ void holdMusic(const GameState& g, Platform& platform, bool held) {
 // The field dimmed, the heading, the two choices and the menu cursor by the chosen one.
 void drawMenu(const FieldPause& pause, const GameState& g, Platform& platform) {
     platform.setBlend(BLEND_ALPHA, kDimAlpha);
-    platform.drawBox(0, 0, 800, 600, Colour{0, 0, 0}, true);
+    platform.drawBox(0, 0, kScreenWidth, kScreenHeight, Colour{0, 0, 0}, true);
     platform.setBlend(BLEND_ALPHA, 255);
     setMenuFont(platform, 32);
     drawPlacedText(platform, heading());
@@ -53,14 +52,7 @@ void close(FieldPause& pause, const GameState& g, Platform& platform) {
 bool runQuestion(FieldPause& pause, GameState& g, Platform& platform, const ComfortInput& input) {
     platform.setBlend(BLEND_ALPHA, 255);
     platform.drawImage(0, 0, g.pauseMenuImages[2], false);
-    platform.drawImage(pause.answerX, kAnswerY, g.selectorImage, true);
-    const int target = (input.pad & BTN_RIGHT)  ? kAnswerNoX
-                       : (input.pad & BTN_LEFT) ? kAnswerYesX
-                                                : pause.answerX;
-    if (target != pause.answerX) {
-        playEffect(g, platform, SE_CURSOR);
-        pause.answerX = target;
-    }
+    stepAnswerSelector(pause.answerX, input.pad, g, platform);
     if (input.justPressed(BTN_4)) {
         playEffect(g, platform, SE_CONFIRM);
         if (pause.answerX == kAnswerYesX) {
@@ -81,7 +73,7 @@ bool runQuestion(FieldPause& pause, GameState& g, Platform& platform, const Comf
 bool fieldPauseAllowed(const GameState& g) {
     const bool fighting = g.playMode == PLAY_FIELD || g.playMode == PLAY_BOSS;
     return g.scene == SCENE_STAGE && fighting && g.gameOverActive == 0 && g.hearts >= 0 &&
-           g.bombTimer <= kBombBlastFrames;
+           g.bombTimer <= kBombCutInEnd;
 }
 
 void openFieldPause(FieldPause& pause, const GameState& g, Platform& platform) {
@@ -97,8 +89,8 @@ bool runFieldPause(FieldPause& pause, GameState& g, Platform& platform, const Co
         close(pause, g, platform);
         return true;
     }
-    const CursorStep step = stepVerticalCursor(input.pad, pause.item<1, pause.item> 0, pause.repeat,
-                                               RepeatCount::FromNextFrame);
+    const CursorStep step = stepVerticalCursor(input.pad, cursorRoom(pause.item, 0, 1),
+                                               pause.repeat, RepeatCount::FromNextFrame);
     if (step.move != 0) {
         pause.item += step.move;
         playEffect(g, platform, SE_CURSOR);

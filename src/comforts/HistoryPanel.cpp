@@ -4,19 +4,18 @@
 
 #include "menus/KeyRepeat.h"
 #include "menus/MenuText.h"
+#include "platform/Screen.h"
+#include "story/MessageWindow.h"
 
 namespace orv {
 
 namespace {
 
-// Lines as the message window sets them: 22 pixels high, 25 apart, over a grey shadow.
-constexpr int kFontSize = 22;
-constexpr int kLineHeight = 25;
+// Lines are set as the message window sets them.
+constexpr int kLineHeight = kMessageType.lineSpacing;
 constexpr int kPageGap = 15;
 constexpr int kTop = 20, kBottom = 580, kLeft = 20;
 constexpr int kDimAlpha = 170;
-constexpr Colour kShadow{100, 100, 100};
-constexpr Colour kWhite{255, 255, 255};
 
 int linesOf(const PageHistory::Page& page) {
     int lines = 1;
@@ -43,19 +42,21 @@ int pagesOnScreen(const PageHistory& history, int scroll) {
 void drawPage(Platform& platform, const PageHistory::Page& page, int top) {
     const int lines = linesOf(page);
     for (int line = 0; line < lines; ++line) {
-        platform.drawText(kLeft + 2, top + kLineHeight * line + 2, page[line].data(), kShadow);
+        const int offset = kMessageType.shadowOffset;
+        platform.drawText(kLeft + offset, top + kLineHeight * line + offset, page[line].data(),
+                          kMessageType.shadow);
     }
     for (int line = 0; line < lines; ++line) {
-        platform.drawText(kLeft, top + kLineHeight * line, page[line].data(), kWhite);
+        platform.drawText(kLeft, top + kLineHeight * line, page[line].data(), kMessageType.text);
     }
 }
 
 // Top to bottom, oldest to newest, the newest shown page ending at the bottom.
 void draw(const HistoryPanel& panel, const PageHistory& history, Platform& platform) {
     platform.setBlend(BLEND_ALPHA, kDimAlpha);
-    platform.drawBox(0, 0, 800, 600, Colour{0, 0, 0}, true);
+    platform.drawBox(0, 0, kScreenWidth, kScreenHeight, Colour{0, 0, 0}, true);
     platform.setBlend(BLEND_ALPHA, 255);
-    setMenuFont(platform, kFontSize);
+    setMenuFont(platform, kMessageType.fontSize);
     const int oldestShown =
         std::min(panel.scroll + pagesOnScreen(history, panel.scroll), history.count()) - 1;
     int top = kBottom;
@@ -79,8 +80,8 @@ bool runHistory(HistoryPanel& panel, const PageHistory& history, Platform& platf
                 const ComfortInput& input) {
     const int oldest = history.count() - 1;
     const bool closing = input.justPressed(BTN_3 | BTN_4) || input.justPressed(KEY_RCLICK);
-    const CursorStep step =
-        stepVerticalCursor(input.pad, true, true, panel.repeat, RepeatCount::FromNextFrame);
+    const CursorStep step = stepVerticalCursor(input.pad, {.down = true, .up = true}, panel.repeat,
+                                               RepeatCount::FromNextFrame);
     int move = step.move;  // +1 toward the newest page
     if (input.justPressed(KEY_WHEELUP)) move = -1;
     if (input.justPressed(KEY_WHEELDOWN)) move = 1;

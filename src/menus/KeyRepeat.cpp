@@ -15,12 +15,12 @@ bool heldKeyActs(int32_t& countdown, RepeatCount count) {
     return acts;
 }
 
-CursorStep stepVerticalCursor(uint32_t pad, bool canGoDown, bool canGoUp, int32_t& countdown,
+CursorStep stepVerticalCursor(uint32_t pad, CursorRoom room, int32_t& countdown,
                               RepeatCount count) {
     int direction = 0;
-    if ((pad & BTN_DOWN) != 0 && canGoDown) {
+    if ((pad & BTN_DOWN) != 0 && room.down) {
         direction = 1;
-    } else if ((pad & BTN_UP) != 0 && canGoUp) {
+    } else if ((pad & BTN_UP) != 0 && room.up) {
         direction = -1;
     } else {
         countdown = 0;

@@ -24,6 +24,19 @@ enum class RepeatCount {
 // countdown to 0 when no such key is held, so the next press acts at once.
 bool heldKeyActs(int32_t& countdown, RepeatCount count = RepeatCount::FromNextFrame);
 
+// Whether a menu cursor has an item below it and above it.
+struct CursorRoom {
+    bool down;
+    bool up;
+};
+
+// The room of a cursor at `position` on a list running from `first` down to `last`.
+constexpr CursorRoom cursorRoom(int position, int first, int last) {
+    const bool down = position < last;
+    const bool up = position > first;
+    return {down, up};
+}
+
 struct CursorStep {
     bool steering;  // a direction toward a further item is held
     int move;       // +1 down, -1 up, 0 no move this frame
@@ -32,7 +45,6 @@ struct CursorStep {
 // One frame of a vertical menu cursor read from held buttons, with key repeat. Down is tried
 // before Up; a direction held against the end of the list counts as none. Holding no direction
 // clears the countdown, so the next press acts at once.
-CursorStep stepVerticalCursor(uint32_t pad, bool canGoDown, bool canGoUp, int32_t& countdown,
-                              RepeatCount count);
+CursorStep stepVerticalCursor(uint32_t pad, CursorRoom room, int32_t& countdown, RepeatCount count);
 
 }  // namespace orv

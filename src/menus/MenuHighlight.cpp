@@ -1,12 +1,13 @@
 #include "menus/MenuHighlight.h"
 
+#include "platform/Screen.h"
+
 namespace orv {
 
 namespace {
 
 constexpr int kHighlightAlpha = 100;
 constexpr Colour kHighlightGrey{200, 200, 200};
-constexpr int kScreenWidth = 800;
 constexpr int kRowHeight = 20;
 
 }  // namespace

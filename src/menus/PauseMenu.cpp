@@ -3,6 +3,7 @@
 #include "menus/KeyRepeat.h"
 #include "menus/MenuFade.h"
 #include "menus/MenuSound.h"
+#include "menus/QuestionBox.h"
 #include "save/SaveFiles.h"
 
 namespace orv {
@@ -25,10 +26,6 @@ constexpr int kItemSpacing = 32;
 constexpr int kLowestYMovingDown = 334;
 constexpr int kHighestYMovingUp = 270;
 
-constexpr int kSelectorY = 317;
-constexpr int kYesX = 295;
-constexpr int kNoX = 428;
-
 constexpr int kSavedNoticeFrames = 200;
 // After "no" the question picture stays 9 more frames before the menu picture returns.
 constexpr int kAfterNoFrames = 10;
@@ -39,19 +36,9 @@ void showPicture(GameState& g, PausePicture picture) {
     g.pauseBackground = g.pauseMenuImages[picture];
 }
 
-void moveSelector(GameState& g, Platform& platform, int x) {
-    if (g.confirmCursorX != x) playEffect(g, platform, SE_CURSOR);
-    g.confirmCursorX = x;
-}
-
 void runQuestion(GameState& g, Platform& platform) {
-    platform.drawImage(g.confirmCursorX, kSelectorY, g.selectorImage, true);
     const uint32_t pad = platform.readPad(INPUT_KEY_PAD1);
-    if ((pad & BTN_RIGHT) != 0) {
-        moveSelector(g, platform, kNoX);
-    } else if ((pad & BTN_LEFT) != 0) {
-        moveSelector(g, platform, kYesX);
-    }
+    stepAnswerSelector(g.confirmCursorX, pad, g, platform);
 
     const bool confirm = (pad & BTN_4) != 0;
     if (g.confirmLock > 0) {
@@ -61,7 +48,7 @@ void runQuestion(GameState& g, Platform& platform) {
     }
     if (!confirm) return;
     playEffect(g, platform, SE_CONFIRM);
-    if (g.confirmCursorX == kYesX) {
+    if (g.confirmCursorX == kAnswerYesX) {
         if (g.confirmQuits == 0) {
             g.scene = SCENE_TITLE;
         } else {
@@ -70,7 +57,7 @@ void runQuestion(GameState& g, Platform& platform) {
     } else {
         g.pauseNotice = kAfterNoFrames;
         g.confirmActive = 0;
-        g.confirmCursorX = kYesX;
+        g.confirmCursorX = kAnswerYesX;
     }
 }
 
@@ -111,7 +98,7 @@ void runMenu(GameState& g, Platform& platform) {
     platform.drawImage(kCursorX, g.pauseCursorY, g.menuCursorImage, true);
     const CursorStep step =
         stepVerticalCursor(platform.readPad(INPUT_KEY_PAD1),
-                           g.pauseCursorY<kLowestYMovingDown, g.pauseCursorY> kHighestYMovingUp,
+                           cursorRoom(g.pauseCursorY, kHighestYMovingUp, kLowestYMovingDown),
                            g.pauseRepeat, RepeatCount::FromSameFrame);
     if (step.move != 0) {
         g.pauseCursorY += kItemSpacing * step.move;

@@ -79,7 +79,7 @@ void drawScreen(const GameState& g, Platform& platform) {
 
 // The item cursor. It moves by item, so it stays on the four items whatever the last visit left.
 void runTopLevel(GameState& g, Platform& platform, uint32_t pad) {
-    const CursorStep step = stepVerticalCursor(pad, g.settingsItem<kItems - 1, g.settingsItem> 0,
+    const CursorStep step = stepVerticalCursor(pad, cursorRoom(g.settingsItem, 0, kItems - 1),
                                                g.settingsRepeat, RepeatCount::FromNextFrame);
     if (step.move != 0) {
         g.settingsItem += step.move;

@@ -47,8 +47,6 @@ constexpr int kLoadWaitFrames = 35;
 // The screens opened from the title ignore a confirm held over from it for this many frames.
 constexpr int kScreenLock = 20;
 
-constexpr int kStepsPerStage = 3;
-
 struct TextLine {
     int x, y;
     const char* utf8;
@@ -110,9 +108,9 @@ void runWarning(GameState& g, Platform& platform) {
 }
 
 void moveCursor(GameState& g, Platform& platform) {
-    const CursorStep step = stepVerticalCursor(
-        platform.readPad(INPUT_KEY_PAD1), g.titleCursorY<kLastItemY, g.titleCursorY> kFirstItemY,
-        g.menuRepeat, RepeatCount::FromNextFrame);
+    const CursorStep step = stepVerticalCursor(platform.readPad(INPUT_KEY_PAD1),
+                                               cursorRoom(g.titleCursorY, kFirstItemY, kLastItemY),
+                                               g.menuRepeat, RepeatCount::FromNextFrame);
     if (step.steering) g.noSaveTimer = 0;
     if (step.move == 0) return;
     g.titleCursorY += kItemSpacing * step.move;

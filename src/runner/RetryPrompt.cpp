@@ -1,5 +1,6 @@
 #include "runner/RetryPrompt.h"
 
+#include "platform/Screen.h"
 #include "runner/RunnerCourse.h"
 #include "runner/RunnerLayout.h"
 #include "runner/RunnerTexts.h"
@@ -20,7 +21,7 @@ struct Box {
     int x1, y1, x2, y2;
 };
 
-constexpr Box kPromptBar{0, 160, 800, 230};
+constexpr Box kPromptBar{0, 160, kScreenWidth, 230};
 // The highlight over each answer, by choice.
 constexpr Box kAnswerHighlights[] = {
     {333, 198, 397, 218},  // "Oh Yes!"

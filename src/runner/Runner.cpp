@@ -1,5 +1,6 @@
 #include "runner/Runner.h"
 
+#include "platform/Screen.h"
 #include "runner/RetryPrompt.h"
 #include "runner/RunnerCourse.h"
 #include "runner/RunnerJump.h"
@@ -16,7 +17,7 @@ constexpr int32_t kGoalFrame = 4300;
 constexpr int32_t kStoryAfterRunner = 8;
 constexpr int kRunnerThemeFlag = 13;  // the music room's entry of the runner's theme
 
-constexpr int32_t kSkyWidth = 800;
+constexpr int32_t kSkyWidth = kScreenWidth;
 constexpr int32_t kSkyStep = 2;
 
 constexpr int kLineFontSize = 25;
@@ -50,9 +51,9 @@ void drawSky(GameState& g, Platform& platform) {
 }
 
 void drawRoad(Platform& platform) {
-    platform.drawBox(0, 300, 800, 600, kRunnerRoadColour, true);
-    platform.drawBox(0, 350, 800, 370, kRunnerLightColour, true);
-    platform.drawBox(0, 0, 800, 50, kRunnerBarColour, true);
+    platform.drawBox(0, 300, kScreenWidth, kScreenHeight, kRunnerRoadColour, true);
+    platform.drawBox(0, 350, kScreenWidth, 370, kRunnerLightColour, true);
+    platform.drawBox(0, 0, kScreenWidth, 50, kRunnerBarColour, true);
     platform.setFontSize(kLineFontSize);
     platform.setFontFace(kMinchoFace);
 }

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <utility>
 
+#include "state/GameState.h"
+
 namespace orv {
 
 const char* const kUsage =
@@ -70,7 +72,6 @@ constexpr Option kOptions[] = {
 constexpr std::string_view kReplaySuffix = ".orvrep";
 
 constexpr long long kMostFrames = 2'000'000'000;
-constexpr int kStages = 5;
 constexpr int kLastStoryChapter = 8;
 
 const Option* findOption(std::string_view name) {

@@ -11,6 +11,7 @@
 #include "menus/Title.h"
 #include "runner/Runner.h"
 #include "stage/StageFrame.h"
+#include "story/StageEntry.h"
 #include "story/StoryFrame.h"
 
 namespace orv {
@@ -21,7 +22,8 @@ void dispatchScene(GameState& g, Platform& platform) {
             runStoryFrame(g, platform);
             break;
         case SCENE_STAGE:
-            runStageFrame(g, platform, runGameOverScreen);
+            runStageFrame(g, platform,
+                          {.dialogue = runStageDialogue, .gameOver = runGameOverScreen});
             break;
         case SCENE_RUNNER:
             runRunnerFrame(g, platform);

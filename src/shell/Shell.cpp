@@ -2,10 +2,11 @@
 
 #include <cstdio>
 
+#include "field/Player.h"
 #include "platform/Cp932.h"
+#include "platform/Screen.h"
 #include "save/SaveFiles.h"
 #include "shell/SceneSwitch.h"
-#include "stage/Player.h"
 #include "state/AssetCatalogue.h"
 #include "state/TextFace.h"
 
@@ -66,7 +67,7 @@ int startUp(GameState& g, Platform& platform) {
     platform.setWindowTitle("Orvenna");
     readSettingsAndRequestMode(g, platform);
     readUnlockRecords(g);
-    platform.setGraphicsMode(800, 600, 32, 60);
+    platform.setGraphicsMode(kScreenWidth, kScreenHeight, 32, 60);
     platform.setWindowIcon(101);
     if (platform.initialise() == -1) return -1;
 

@@ -9,14 +9,16 @@
 #include "platform/InputScript.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/sdl/SdlPlatform.h"
+#include "replay/AttemptRecorder.h"
+#include "replay/ReplayFile.h"
+#include "replay/ReplayLog.h"
+#include "replay/ReplayPlayback.h"
+#include "replay/ReplayPlayer.h"
 #include "save/SaveFiles.h"
+#include "save/WholeFileWrite.h"
 #include "shell/CommandLine.h"
 #include "shell/GameFolders.h"
-#include "shell/Replay.h"
-#include "shell/ReplayFile.h"
-#include "shell/ReplayPlayback.h"
 #include "shell/Shell.h"
-#include "shell/StageReplay.h"
 #include "shell/StartingPoint.h"
 #include "shell/Trace.h"
 #include "state/GameState.h"
@@ -37,12 +39,6 @@ bool readFile(const std::string& path, std::string& text) {
     buffer << in.rdbuf();
     text = buffer.str();
     return true;
-}
-
-bool writeFile(const std::string& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-    return static_cast<bool>(out);
 }
 
 int writeStateDump(const GameState& g, const std::string& file) {
@@ -76,18 +72,18 @@ int play(Backend& platform, const CommandLine& options, uint64_t seed, const Inp
         }
     }
     ReplayLog replay(&script);
-    StageKeeper keeper(std::filesystem::path(saveFolder()) / "replays");
+    AttemptRecorder recorder(std::filesystem::path(saveFolder()) / "replays");
     std::optional<Desync> desync;
     int iterations = 0;
     while (!desync && (options.frames < 0 || iterations < options.frames)) {
         const int scene = g.scene;
-        keeper.beforeFrame(g, platform.randomSource());
+        recorder.beforeFrame(g, platform.randomSource());
         const FrameResult result = runFrame(g, *comforts, platform);
         if (result == FrameResult::Ended) break;
         // A replay loads before its first frame, so the loading frames are left out.
         if (result == FrameResult::Played) {
             desync = replay.afterFrame(g, platform.heldKeys());
-            keeper.afterFrame(g, platform.heldKeys());
+            recorder.afterFrame(g, platform.heldKeys());
         }
         if constexpr (std::is_same_v<Backend, HeadlessPlatform>) {
             if (trace.is_open()) writeTraceLine(iterations, scene, platform.lastFrame(), trace);
@@ -99,7 +95,8 @@ int play(Backend& platform, const CommandLine& options, uint64_t seed, const Inp
 
     if (!options.dumpStateFile.empty() && writeStateDump(g, options.dumpStateFile) != 0) return 1;
 
-    if (!options.recordFile.empty() && !writeFile(options.recordFile, replay.recording(seed))) {
+    if (!options.recordFile.empty() &&
+        !writeWholeFile(options.recordFile, replay.recording(seed)).empty()) {
         std::cerr << "orvenna: cannot write " << options.recordFile << "\n";
         return 1;
     }
@@ -116,7 +113,7 @@ int playReplayFile(Backend& platform, const CommandLine& options, ReplayFile fil
     GameState& g = *state;
     if (startUp(g, platform) == -1) return -1;
     if (!finishLoading(platform)) return 0;
-    StageReplay replay(std::move(file));
+    ReplayPlayer replay(std::move(file));
     std::string error;
     if (!replay.begin(g, platform.randomSource(), error)) {
         platform.shutdown();

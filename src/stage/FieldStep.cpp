@@ -2,8 +2,8 @@
 
 #include <iterator>
 
-#include "stage/Enemies.h"
-#include "stage/Items.h"
+#include "field/Enemies.h"
+#include "field/Items.h"
 #include "stage/SpawnScripts.h"
 
 namespace orv {

@@ -1,8 +1,8 @@
 #include "stage/SpawnScripts.h"
 
 #include "boss/BossBattle.h"
+#include "field/Items.h"
 #include "stage/FieldStep.h"
-#include "stage/Items.h"
 
 namespace orv {
 namespace {
@@ -261,8 +261,8 @@ bool spawnsAt(const SpawnRow& row, int32_t frame) {
 }
 
 int scriptedStage(int32_t chapter) {
-    if (chapter < 0 || chapter >= 15 || chapter % 3 == 2) return -1;
-    return chapter / 3;
+    if (chapter < 0 || chapter >= 15 || chapter % kStepsPerStage == 2) return -1;
+    return chapter / kStepsPerStage;
 }
 
 const StageScript& stageScript(int stage) {

@@ -3,19 +3,17 @@
 #include <algorithm>
 
 #include "boss/BossBattle.h"
-#include "stage/BulletPool.h"
-#include "stage/EnemyBullets.h"
+#include "field/BulletPool.h"
+#include "field/EnemyBullets.h"
+#include "field/Player.h"
+#include "platform/Screen.h"
 #include "stage/FieldStep.h"
-#include "stage/Player.h"
-#include "story/StageEntry.h"
 
 namespace orv {
 
 namespace {
 
-constexpr int kStages = 5;
 constexpr int kChapterAfterLastStage = 15;
-constexpr int kScreenHeight = 600;
 
 constexpr int kBackgroundFadeStep = 9;
 constexpr int kBackgroundOpaque = 255;
@@ -70,19 +68,20 @@ void runStageMode(GameState& g, Platform& platform) {
 
 }  // namespace
 
-void runStageFrame(GameState& g, Platform& platform, StageOverlay gameOverScreen) {
+void runStageFrame(GameState& g, Platform& platform, const StageOverlays& overlays) {
     drawStageBackground(g, platform);
     if (g.gameOverActive == 0) updatePlayer(g, platform);
     runStageMode(g, platform);
     if (g.gameOverActive == 0) runTalismanBomb(g, platform);
     drawScorePanel(g, platform);
-    if (g.playMode == PLAY_DIALOGUE) runStageDialogue(g, platform);
-    if (g.hearts < 0) gameOverScreen(g, platform);
+    if (g.playMode == PLAY_DIALOGUE) overlays.dialogue(g, platform);
+    if (g.hearts < 0) overlays.gameOver(g, platform);
     if (g.bossHp < 1) drawBossExplosion(g, platform);
 }
 
 void drawStageBackground(GameState& g, Platform& platform) {
-    ScrollLayer(&pair)[2] = g.backgroundLayers[std::clamp(g.chapter / 3, 0, kStages - 1)];
+    ScrollLayer(&pair)[2] =
+        g.backgroundLayers[std::clamp(g.chapter / kStepsPerStage, 0, kStages - 1)];
 
     platform.setBlend(BLEND_ALPHA, g.backgroundAlpha);
     if (g.backgroundAlpha < kBackgroundOpaque) g.backgroundAlpha += kBackgroundFadeStep;
@@ -149,7 +148,7 @@ void restartStage(GameState& g) {
     g.power = 0;
     g.playMode = PLAY_DIALOGUE;
     g.gameOverActive = 0;
-    if (g.chapter < kChapterAfterLastStage) g.chapter = g.chapter / 3 * 3;
+    if (g.chapter < kChapterAfterLastStage) g.chapter = g.chapter / kStepsPerStage * kStepsPerStage;
 }
 
 }  // namespace orv

@@ -62,6 +62,10 @@ enum Se : int32_t {
     SE_LAST = 15,
 };
 
+// A run flies five stages of three steps each (`chapter`): the field, the boss, the clear.
+constexpr int kStages = 5;
+constexpr int kStepsPerStage = 3;
+
 constexpr int kEnemySlots = 20;
 constexpr int kBulletPoolSize = 9000;
 
@@ -210,7 +214,7 @@ struct SaveSlot {
 };
 
 struct StageRecords {
-    int32_t bestScores[5];
+    int32_t bestScores[kStages];
     int32_t gameCleared;
 };
 
@@ -261,7 +265,7 @@ struct GameState {
     // Stage frame.
     int32_t chapter;
     int32_t playMode;
-    ScrollLayer backgroundLayers[5][2];
+    ScrollLayer backgroundLayers[kStages][2];
     ScrollLayer cloudLayers[2];
     int32_t backgroundAlpha;
     int32_t cloudAlpha;

@@ -1,7 +1,7 @@
 #include "story/ControlLetters.h"
 
+#include "field/BulletPool.h"
 #include "save/SaveFiles.h"
-#include "stage/BulletPool.h"
 #include "state/Music.h"
 #include "story/MessageWindow.h"
 #include "story/NewGame.h"

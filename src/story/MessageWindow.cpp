@@ -12,13 +12,8 @@ constexpr int kWindowX = 15;
 constexpr int kWindowY = 390;
 constexpr int kWindowAlpha = 100;
 
-constexpr int kFontSize = 22;
 constexpr int kLineX = 20;
 constexpr int kFirstLineY = 430;
-constexpr int kLineSpacing = 25;
-constexpr int kShadowOffset = 2;
-constexpr Colour kShadowColour{100, 100, 100};
-constexpr Colour kTextColour{255, 255, 255};
 
 constexpr int kCursorStepX = 23;
 
@@ -26,7 +21,7 @@ void drawLines(const GameState& g, Platform& platform, int offset, Colour colour
     const int lines = std::clamp(g.lineNumber, 1, kWindowLines);
     for (int i = 0; i < lines; ++i) {
         if (g.messageLines[i][0] == '\0') continue;
-        platform.drawText(kLineX + offset, kFirstLineY + kLineSpacing * i + offset,
+        platform.drawText(kLineX + offset, kFirstLineY + kMessageType.lineSpacing * i + offset,
                           g.messageLines[i], colour);
     }
 }
@@ -45,15 +40,15 @@ void drawWindowBackground(GameState& g, Platform& platform) {
 
 void drawMessageLines(const GameState& g, Platform& platform) {
     platform.setFontFace(kMinchoFace);
-    platform.setFontSize(kFontSize);
-    drawLines(g, platform, kShadowOffset, kShadowColour);
-    drawLines(g, platform, 0, kTextColour);
+    platform.setFontSize(kMessageType.fontSize);
+    drawLines(g, platform, kMessageType.shadowOffset, kMessageType.shadow);
+    drawLines(g, platform, 0, kMessageType.text);
 }
 
 void drawAtPageCursor(const GameState& g, Platform& platform, ImageHandle image) {
     // Level with the text of its line, one character step per column.
     platform.drawImage(kLineX + kCursorStepX * g.cursorColumn,
-                       kFirstLineY + kLineSpacing * (g.lineNumber - 1), image, true);
+                       kFirstLineY + kMessageType.lineSpacing * (g.lineNumber - 1), image, true);
 }
 
 void stepCursorAnimation(GameState& g) {

@@ -8,6 +8,16 @@ namespace orv {
 // Lines of the message window, each a buffer of messageLines.
 constexpr int kWindowLines = 5;
 
+// How the message window sets its lines; the page history sets them the same way.
+struct MessageTypography {
+    int fontSize;
+    int lineSpacing;   // from the top of one line to the top of the next
+    int shadowOffset;  // the grey shadow, right and down of the text
+    Colour shadow;
+    Colour text;
+};
+constexpr MessageTypography kMessageType{22, 25, 2, {100, 100, 100}, {255, 255, 255}};
+
 // The window behind the text: "bg\message.bmp", half transparent. While a pause of the story
 // runs (waitFrames) it is hidden and the pause counts down instead.
 void drawWindowBackground(GameState& g, Platform& platform);

@@ -1,6 +1,6 @@
 #include "story/NewGame.h"
 
-#include "stage/Player.h"
+#include "field/Player.h"
 #include "story/TextPosition.h"
 
 namespace orv {

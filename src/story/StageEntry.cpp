@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
+#include "boss/BossBattle.h"
+#include "field/Player.h"
 #include "save/SaveFiles.h"
-#include "stage/Player.h"
 #include "stage/StageFrame.h"
 #include "story/TextEngine.h"
 #include "story/TextPosition.h"
@@ -13,10 +14,8 @@ namespace orv {
 
 namespace {
 
-constexpr int kBossExplosionDone = 40;
 constexpr int kMinHearts = 3;
 constexpr int kMinTalismans = 3;
-constexpr int kStepsPerStage = 3;
 constexpr int kLastChapter = 15;
 
 enum class StepKind { None, Field, Boss, StageClear };
@@ -76,7 +75,7 @@ void enterStageFromStory(GameState& g, Platform& /*platform*/) {
     g.bombTimer = 0;
     g.gameOverIndex = 0;
     g.score = 0;
-    g.bossExplosion = kBossExplosionDone;
+    g.bossExplosion = kBossExplosionFrames;
     g.hearts = std::max(g.hearts, kMinHearts);
     g.talismans = std::max(g.talismans, kMinTalismans);
     g.scene = SCENE_STAGE;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "boss/BossBattle.h"
-#include "stage/BulletPool.h"
+#include "field/BulletPool.h"
 #include "support/GameFixture.h"
 
 namespace orv::test {

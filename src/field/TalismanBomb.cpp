@@ -1,12 +1,11 @@
-#include "stage/BulletPool.h"
-#include "stage/Player.h"
+#include "field/BulletPool.h"
+#include "field/Player.h"
 
 namespace orv {
 
 namespace {
 
 constexpr int kBombFrames = 150;
-constexpr int kCutInEnd = 10;  // from here on the blast replaces the cut-in
 constexpr int kDamageFrom = 5;
 constexpr int kCutInStartX = 550;
 constexpr int kCutInStopX = 10;
@@ -47,7 +46,7 @@ void drawCutIn(GameState& g, Platform& platform) {
 
 // The blast sets no blend of its own: it shows under the last one this frame set.
 void drawBlast(GameState& g, Platform& platform) {
-    if (g.bombTimer == kCutInEnd) platform.playSound(g.seHandles[SE_FINISHER], PlayType::Once);
+    if (g.bombTimer == kBombCutInEnd) platform.playSound(g.seHandles[SE_FINISHER], PlayType::Once);
     if (g.bombFrame < kLastBlastFrame) g.bombFrame += 1;
     platform.drawImage(25, 19, g.bombImages[g.bombFrame], true);
 }
@@ -93,8 +92,8 @@ void runTalismanBomb(GameState& g, Platform& platform) {
     }
 
     if (g.bombTimer <= 0) return;
-    if (g.bombTimer > kCutInEnd) drawCutIn(g, platform);
-    if (g.bombTimer <= kCutInEnd) drawBlast(g, platform);
+    if (g.bombTimer > kBombCutInEnd) drawCutIn(g, platform);
+    if (g.bombTimer <= kBombCutInEnd) drawBlast(g, platform);
     if (g.bombTimer <= kDamageFrom) applyBlastDamage(g);
     g.bombTimer -= 1;
 }

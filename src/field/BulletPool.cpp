@@ -1,4 +1,4 @@
-#include "stage/BulletPool.h"
+#include "field/BulletPool.h"
 
 #include <algorithm>
 

@@ -1,17 +1,15 @@
-#include "shell/StageReplay.h"
+#include "replay/AttemptRecorder.h"
 
 #include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <map>
 #include <sstream>
-#include <type_traits>
 #include <vector>
 
-#include "save/SaveFiles.h"
 #include "save/WholeFileWrite.h"
+#include "stage/StageOpening.h"
 #include "state/StateDump.h"
-#include "state/StateReader.h"
 
 namespace orv {
 
@@ -19,68 +17,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kStepsPerStage = 3;
-constexpr int kLastOpeningChapter = 12;
-constexpr int kMostBossFrames = 2;
-constexpr int kBossExplosionDone = 40;
-constexpr int kBombFrames = 10;
-// More than any run collects; the score panel draws one icon for each.
-constexpr int kMostIcons = 999;
-constexpr int kFewestIcons = 3;
 constexpr const char* kReplaySuffix = ".orvrep";
-
-bool inRange(int value, int low, int high) {
-    return value >= low && value <= high;
-}
-
-template <class Slot, size_t N>
-bool anyLive(const Slot (&slots)[N]) {
-    if constexpr (std::is_array_v<Slot>) {
-        return std::any_of(std::begin(slots), std::end(slots),
-                           [](const auto& inner) { return anyLive(inner); });
-    } else {
-        return std::any_of(std::begin(slots), std::end(slots),
-                           [](const Slot& slot) { return slot.active != 0; });
-    }
-}
-
-bool anyLive(const BulletPool& pool) {
-    return pool.liveEnd != 0;
-}
-
-// A replay's start comes from outside: it is taken only as a stage's opening the game itself
-// leaves (nothing on the field, the message window's reader at its start, no frame counted yet),
-// with every value the stage's code uses to pick a picture or a table row in its range.
-std::string whyNotAnOpening(const GameState& s, int stage) {
-    if (!atStageOpening(s) || s.chapter != kStepsPerStage * (stage - 1)) {
-        return "it does not start at the opening of stage " + std::to_string(stage);
-    }
-    // The frame that enters the stage counts itself after setting the counter to 0.
-    if (!inRange(s.frameCounter, 0, 1) || s.quitRequested != 0 || s.heroineHitsOff != 0) {
-        return "it does not start at a stage's first frame";
-    }
-    if (s.storyRow != 0 || s.storyColumn != 0 || s.typedChars != 0 || s.lineNumber != 1 ||
-        s.cursorColumn != 0 || s.rowLength != 0 || s.markCount != 0) {
-        return "its message window is not at the start of the dialogue";
-    }
-    if (anyLive(s.enemies) || anyLive(s.playerShots) || anyLive(s.powerUps) || anyLive(s.snakes) ||
-        anyLive(s.bossBullets) || s.item.active != 0 ||
-        std::any_of(std::begin(s.enemyBullets), std::end(s.enemyBullets),
-                    [](const BulletPool& pool) { return anyLive(pool); })) {
-        return "something is already on the field";
-    }
-    const bool knownSpeed =
-        std::any_of(std::begin(kTextSpeeds), std::end(kTextSpeeds),
-                    [&](const TextSpeed& speed) { return speed.waitMs == s.settings.textWaitMs; });
-    if (!knownSpeed || s.gameOverIndex != 0 || s.bombTimer != 0 ||
-        !inRange(s.bombFrame, 0, kBombFrames - 1) || !inRange(s.bossFrame, 0, kMostBossFrames) ||
-        !inRange(s.bossExplosion, 0, kBossExplosionDone) ||
-        !inRange(s.hearts, kFewestIcons, kMostIcons) ||
-        !inRange(s.talismans, kFewestIcons, kMostIcons)) {
-        return "a value is out of its range";
-    }
-    return "";
-}
 
 // One line of the state as `write` gives it.
 std::string stateLine(const GameState& g, void (*write)(const GameState&, std::ostream&)) {
@@ -105,13 +42,6 @@ fs::path freeName(const fs::path& folder, const ReplayHeader& header) {
 
 }  // namespace
 
-bool atStageOpening(const GameState& g) {
-    // The stage's first dialogue frame notes its frame in savedStageFrame.
-    return g.scene == SCENE_STAGE && g.playMode == PLAY_DIALOGUE && g.gameOverActive == 0 &&
-           g.chapter % kStepsPerStage == 0 && inRange(g.chapter, 0, kLastOpeningChapter) &&
-           g.savedStageFrame == 0;
-}
-
 std::string replayDate(std::time_t when) {
     std::tm local{};
     localtime_r(&when, &local);
@@ -120,8 +50,8 @@ std::string replayDate(std::time_t when) {
     return text;
 }
 
-void StageKeeper::beforeFrame(const GameState& g, const Random& random) {
-    if (attempt_ || !atStageOpening(g)) return;
+void AttemptRecorder::beforeFrame(const GameState& g, const Random& random) {
+    if (attempt_ || !isStageOpening(g)) return;
     Attempt& attempt = attempt_.emplace();
     ReplayHeader& header = attempt.file.header;
     header.stage = g.chapter / kStepsPerStage + 1;
@@ -132,11 +62,12 @@ void StageKeeper::beforeFrame(const GameState& g, const Random& random) {
     attempt.openingChapter = g.chapter;
 }
 
-void StageKeeper::afterFrame(const GameState& g, KeySet held) {
+void AttemptRecorder::afterFrame(const GameState& g, KeySet held) {
     if (!attempt_) return;
     Attempt& attempt = *attempt_;
     attempt.log.afterFrame(g, held);
-    const bool cleared = g.scene == SCENE_STORY && g.chapter == attempt.openingChapter + 3;
+    const bool cleared =
+        g.scene == SCENE_STORY && g.chapter == attempt.openingChapter + kStepsPerStage;
     if (cleared || g.gameOverActive != 0) {
         keep(attempt, g, cleared);
         attempt_.reset();
@@ -149,7 +80,7 @@ void StageKeeper::afterFrame(const GameState& g, KeySet held) {
     }
 }
 
-void StageKeeper::keep(Attempt& attempt, const GameState& g, bool cleared) {
+void AttemptRecorder::keep(Attempt& attempt, const GameState& g, bool cleared) {
     ReplayFile& file = attempt.file;
     file.header.cleared = cleared;
     file.header.frames = attempt.log.frames();
@@ -199,35 +130,6 @@ void pruneReplays(const fs::path& folder) {
     for (size_t i = kKeptAttempts; i < replays.size(); ++i) {
         if (bestClear[replays[i].header.stage] != &replays[i]) fs::remove(replays[i].path, error);
     }
-}
-
-bool StageReplay::begin(GameState& g, Random& random, std::string& error) {
-    std::string problem;
-    if (!InputScript::parse(file_.keys, keys_, problem)) {
-        error = "damaged keys: " + problem;
-        return false;
-    }
-    auto start = std::make_unique<GameState>(g);
-    if (!readStateJson(file_.startState, *start, problem) ||
-        !readIdleSlotsJson(file_.idleSlots, *start, problem)) {
-        error = "damaged header: the start state: " + problem;
-        return false;
-    }
-    if (problem = whyNotAnOpening(*start, file_.header.stage); !problem.empty()) {
-        error = "damaged header: the start state: " + problem;
-        return false;
-    }
-    if (!random.restore(file_.randomState)) {
-        error = "damaged header: the random state";
-        return false;
-    }
-    g = *start;
-    return true;
-}
-
-std::optional<Desync> StageReplay::afterFrame(const GameState& g, KeySet held) {
-    ++frame_;
-    return log_.afterFrame(g, held);
 }
 
 }  // namespace orv

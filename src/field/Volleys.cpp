@@ -1,11 +1,11 @@
-#include "stage/Volleys.h"
+#include "field/Volleys.h"
 
 #include <cmath>
 #include <iterator>
 #include <numbers>
 
-#include "stage/BulletPool.h"
-#include "stage/Enemies.h"
+#include "field/BulletPool.h"
+#include "field/Enemies.h"
 
 namespace orv {
 namespace {

@@ -1,8 +1,8 @@
-#include "stage/Items.h"
+#include "field/Items.h"
 
 #include <cmath>
 
-#include "stage/Player.h"
+#include "field/Player.h"
 
 namespace orv {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/Platform.h"
-#include "shell/StageReplay.h"
+#include "replay/ReplayPlayer.h"
 #include "state/GameState.h"
 
 namespace orv {
@@ -22,7 +22,7 @@ struct ReplayControls {
 // 4 frames for each one shown and holding Left Ctrl 16, Esc (or closing the window) leaves, and a
 // caption names the stage, the date and the speed. Returns 0 when every recorded fingerprint
 // matched (or the watcher left), 3 after printing where the replay went out of step.
-int playReplay(GameState& g, Platform& platform, StageReplay& replay,
+int playReplay(GameState& g, Platform& platform, ReplayPlayer& replay,
                const ReplayControls& controls, const std::string& fileName);
 
 }  // namespace orv

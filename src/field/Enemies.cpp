@@ -1,11 +1,11 @@
-#include "stage/Enemies.h"
+#include "field/Enemies.h"
 
 #include <cmath>
 
-#include "stage/BulletPool.h"
-#include "stage/EnemyMovement.h"
-#include "stage/Items.h"
-#include "stage/Player.h"
+#include "field/BulletPool.h"
+#include "field/EnemyMovement.h"
+#include "field/Items.h"
+#include "field/Player.h"
 
 namespace orv {
 namespace {

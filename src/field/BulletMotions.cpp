@@ -1,9 +1,9 @@
-#include "stage/BulletMotions.h"
+#include "field/BulletMotions.h"
 
 #include <cmath>
 #include <iterator>
 
-#include "stage/Enemies.h"
+#include "field/Enemies.h"
 
 namespace orv {
 namespace {

@@ -1,4 +1,4 @@
-#include "stage/Player.h"
+#include "field/Player.h"
 
 namespace orv {
 

@@ -1,4 +1,4 @@
-#include "shell/ReplayFile.h"
+#include "replay/ReplayFile.h"
 
 #include <algorithm>
 #include <charconv>

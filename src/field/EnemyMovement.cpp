@@ -1,4 +1,4 @@
-#include "stage/EnemyMovement.h"
+#include "field/EnemyMovement.h"
 
 #include <climits>
 

@@ -7,6 +7,8 @@ namespace orv {
 
 // Shots, drawing, movement and blink of the heroine, in that order.
 void updatePlayer(GameState& g, Platform& platform);
+// The bomb's countdown at which its blast replaces the cut-in.
+constexpr int kBombCutInEnd = 10;
 // Trigger test and one frame of a running talisman bomb.
 void runTalismanBomb(GameState& g, Platform& platform);
 // A heart lost: back to the start position, 200 frames of invulnerability, sound and rumble.

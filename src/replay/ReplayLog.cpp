@@ -1,4 +1,4 @@
-#include "shell/Replay.h"
+#include "replay/ReplayLog.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "shell/ReplayPlayback.h"
+#include "replay/ReplayPlayback.h"
 
 #include <cstdio>
 #include <iostream>
@@ -45,7 +45,7 @@ void drawCaption(Platform& platform, const ReplayHeader& header, int speed) {
 
 }  // namespace
 
-int playReplay(GameState& g, Platform& platform, StageReplay& replay,
+int playReplay(GameState& g, Platform& platform, ReplayPlayer& replay,
                const ReplayControls& controls, const std::string& fileName) {
     resumeStoryMusic(g, platform);
     // The recorded keys open and close the pause and the history as they did when played.

@@ -1,9 +1,9 @@
-#include "stage/EnemyBullets.h"
+#include "field/EnemyBullets.h"
 
-#include "stage/BulletMotions.h"
-#include "stage/BulletPool.h"
-#include "stage/Enemies.h"
-#include "stage/Volleys.h"
+#include "field/BulletMotions.h"
+#include "field/BulletPool.h"
+#include "field/Enemies.h"
+#include "field/Volleys.h"
 
 namespace orv {
 namespace {

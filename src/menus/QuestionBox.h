@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/Platform.h"
+#include "state/GameState.h"
+
+namespace orv {
+
+// The yes/no question of the pauses: a selector under the question picture's "yes" or "no".
+constexpr int kAnswerYesX = 295;
+constexpr int kAnswerNoX = 428;
+constexpr int kAnswerY = 317;
+
+// One frame of the selector at `answerX`: drawn where it stands, then moved by Right (no) or
+// Left (yes), with the cursor sound when it moves.
+void stepAnswerSelector(int& answerX, uint32_t pad, const GameState& g, Platform& platform);
+
+}  // namespace orv
