@@ -126,6 +126,16 @@ TEST(ScenarioConverterTest, LinesMayEndWithAClosingMarkAndStartWithAnOpeningBrac
     EXPECT_TRUE(scenario.errors.empty()) << scenario.errors.front();
 }
 
+// A doubled …… or ―― may end or start a line when it stays whole, and an iteration mark may
+// stand anywhere but at a line's start.
+TEST(ScenarioConverterTest, DoubledMarksMayStandWholeAtABreak) {
+    Sources sources = validSources();
+    setChapter1Page(sources, repeated("あ", 31) + "……――人々、こゝろ");
+    setBlock1Line(sources, repeated("あ", 20) + "w" + repeated("あ", 13) + "――い……g");
+    const Scenario scenario = convert(sources);
+    EXPECT_TRUE(scenario.errors.empty()) << scenario.errors.front();
+}
+
 TEST(ScenarioConverterTest, TablesSourceWritesRowsAsEscapedLiterals) {
     Sources sources = validSources();
     setChapter1Page(sources, "あwソ");  // the second byte of ソ is a backslash
@@ -196,6 +206,20 @@ const BrokenCase kBrokenCases[] = {
     {"OpeningBracketEndingALine",
      [](Sources& s) { setChapter1Page(s, repeated("あ", 32) + "「いう」"); },
      kPage1 + "line 1 of the window ends with 「"},
+    {"EllipsisSplitAcrossLines",
+     [](Sources& s) { setChapter1Page(s, repeated("あ", 32) + "……い"); },
+     kPage1 + "lines 1 and 2 of the window split …… (\"あああああああ… / …い\")"},
+    {"DashSplitAcrossTheSecondBreak",
+     [](Sources& s) { setChapter1Page(s, repeated("あ", 65) + "――い"); },
+     kPage1 + "lines 2 and 3 of the window split ――"},
+    {"KanjiRepeatMarkStartingALine",
+     [](Sources& s) { setChapter1Page(s, repeated("あ", 32) + "人々"); },
+     kPage1 + "line 2 of the window starts with 々"},
+    {"KanaRepeatMarkStartingALine",
+     [](Sources& s) {
+         setChapter1Page(s, repeated("あ", 20) + "w" + repeated("あ", 12) + "こゝろ");
+     },
+     kPage1 + "line 2 of the window starts with ゝ"},
     {"ExclamationStartingALineOfADialogue",
      [](Sources& s) { setBlock1Line(s, repeated("あ", 33) + "！g"); },
      kBlock1 + "line 2 of the window starts with ！"},

@@ -78,7 +78,8 @@ void foxFires(Canvas& c, double cx, double cy, double rx, double ry, int count, 
 
 }  // namespace
 
-// cg4: dawn after the battle; the two of them side by side on a stone.
+// cg4: dawn after the battle; the two of them side by side on a stone, ｚｕ worn out and dozing
+// against 弥生's shoulder (every night of the journey ends like this).
 void paintDawn(Canvas& c) {
     cairo_t* cr = c.cr();
     verticalFill(cr, 0, 320,
@@ -102,11 +103,11 @@ void paintDawn(Canvas& c) {
     yayoi.headTilt = -0.1;
     yayoi.nearHand = {-0.3, 1.3};
     yayoi.farHand = {0.3, 1.3};
-    Stance zu = stance(kDawn, 445, 506, 50, 1);
+    Stance zu = stance(kDawn, 418, 506, 50, 1);
     zu.posture = Posture::SitEdge;
     zu.fromBehind = true;
-    zu.headTilt = -0.32;
-    zu.lean = -0.12;
+    zu.headTilt = -0.55;
+    zu.lean = -0.3;
     zu.nearHand = {0, 1.4};
     zu.farHand = {0.1, 1.4};
     drawPerson(c, friendLook(), zu);

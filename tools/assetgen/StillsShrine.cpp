@@ -387,14 +387,18 @@ void paintStairway(Canvas& c) {
     vignette(c, 0.55);
 }
 
-// cg13: homecoming; 千代 welcomes 弥生 back at evening.
+// cg13: homecoming; 千代 welcomes 弥生 back as night falls, the old scroll on her knees by
+// lantern light (the same evening she writes the goddess's name into it).
 void paintHomecoming(Canvas& c) {
     cairo_t* cr = c.cr();
-    verticalFill(cr, 0, 240, {rgb(80, 80, 150), rgb(230, 140, 130), rgb(255, 200, 140)});
-    glow(c, 420, 230, 260, rgb(255, 190, 120), 0.5);
-    hills(c, 230, 40, rgb(150, 100, 130), 132);
-    treeLine(c, 240, 110, rgb(80, 56, 84), 131);
-    groundPlane(c, 240, rgb(130, 100, 96), rgb(160, 130, 124));
+    // The last of the afterglow under a clear night sky: the moon rises with no mist about it.
+    verticalFill(cr, 0, 240, {rgb(24, 30, 84), rgb(70, 64, 130), rgb(200, 120, 120)});
+    stars(c, 133, 40, 150);
+    moon(c, 560, 96, 24, 0.7);
+    glow(c, 420, 236, 220, rgb(240, 150, 110), 0.35);
+    hills(c, 230, 40, rgb(90, 66, 110), 132);
+    treeLine(c, 240, 110, rgb(40, 32, 62), 131);
+    groundPlane(c, 240, rgb(78, 66, 84), rgb(104, 88, 104));
     approach(c, 240, 340, 0.55, true, true, true);
     torii(c, 400, 244, 0.42);
     // The veranda at the left, 千代 sitting on its edge under the eave.
@@ -414,7 +418,7 @@ void paintHomecoming(Canvas& c) {
     setColour(cr, rgb(170, 120, 86));
     cairo_fill(cr);
     fillRect(cr, 0, 384, 300, kH - 384, rgb(80, 56, 50));
-    Stance chiyo = stance(kDusk, 170, 500, 46, 1);
+    Stance chiyo = stance(kLamplight, 170, 500, 46, 1);
     chiyo.posture = Posture::SitEdge;
     chiyo.turn = 0.5;
     chiyo.eyes = Eyes::Smile;
@@ -434,14 +438,16 @@ void paintHomecoming(Canvas& c) {
     fillOutlined(cr, rgb(40, 36, 40), kOutline, 1.5);
     stick(cr, 84, 350, 134, 338, rgb(150, 110, 70), 3);
     stick(cr, 78, 352, 88, 349, rgb(20, 18, 20), 4);
-    Stance yayoi = stance(kDusk, 520, 630, 56, -1);
+    Stance yayoi = stance(kLamplight, 520, 630, 56, -1);
     yayoi.turn = 0.45;
     yayoi.mouth = Mouth::Smile;
     yayoi.blush = true;
     yayoi.nearHand = {0.3, 1.5};
     yayoi.farHand = {-0.3, 1.5};
     drawPerson(c, heroineLook(), yayoi);
-    glow(c, 180, 300, 260, rgb(255, 170, 90), 0.2);
+    // A lantern lit under the eave: the veranda is warm while the grounds go blue.
+    paperLantern(c, 118, 96, 0.8);
+    glow(c, 160, 280, 300, rgb(255, 170, 90), 0.3);
     vignette(c, 0.5);
 }
 

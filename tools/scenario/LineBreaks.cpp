@@ -8,13 +8,16 @@ namespace orv::scenario {
 
 namespace {
 
-// Marks that may not open a line of the window, and brackets that may not close one.
+// Marks that may not open a line of the window (iteration marks repeat what stands before
+// them), and brackets that may not close one.
 constexpr std::string_view kNeverStartsALine[] = {
-    "、", "。", "，", "．", "・", "：", "；", "？", "！", "ー", "』", "」", "）", "〕",
-    "］", "｝", "〉", "》", "】", "ぁ", "ぃ", "ぅ", "ぇ", "ぉ", "っ", "ゃ", "ゅ", "ょ",
-    "ゎ", "ァ", "ィ", "ゥ", "ェ", "ォ", "ッ", "ャ", "ュ", "ョ", "ヮ", "ヵ", "ヶ"};
+    "、", "。", "，", "．", "・", "：", "；", "？", "！", "ー", "』", "」", "）", "〕", "］", "｝",
+    "〉", "》", "】", "ぁ", "ぃ", "ぅ", "ぇ", "ぉ", "っ", "ゃ", "ゅ", "ょ", "ゎ", "ァ", "ィ", "ゥ",
+    "ェ", "ォ", "ッ", "ャ", "ュ", "ョ", "ヮ", "ヵ", "ヶ", "々", "ゝ", "ゞ", "ヽ", "ヾ"};
 constexpr std::string_view kNeverEndsALine[] = {"「", "『", "（", "〔", "［",
                                                 "｛", "〈", "《", "【"};
+// Marks written doubled as one sign (……, ――) that a break may not cut in two.
+constexpr std::string_view kNeverSplit[] = {"…", "―"};
 
 // Characters shown around a break in its message.
 constexpr size_t kContext = 8;
@@ -74,6 +77,9 @@ void checkLineBreaks(std::string_view page, const std::string& where,
         } else if (isOneOf(last, kNeverEndsALine)) {
             fault =
                 "line " + std::to_string(line) + " of the window ends with " + std::string(last);
+        } else if (first == last && isOneOf(first, kNeverSplit)) {
+            fault = "lines " + std::to_string(line) + " and " + std::to_string(line + 1) +
+                    " of the window split " + std::string(last) + std::string(first);
         } else {
             continue;
         }
