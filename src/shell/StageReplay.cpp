@@ -121,7 +121,8 @@ std::string replayDate(std::time_t when) {
 }
 
 void StageKeeper::beforeFrame(const GameState& g, const Random& random) {
-    if (attempt_ || !atStageOpening(g)) return;
+    atOpeningBefore_ = atStageOpening(g);
+    if (attempt_ || !atOpeningBefore_) return;
     Attempt& attempt = attempt_.emplace();
     ReplayHeader& header = attempt.file.header;
     header.stage = g.chapter / kStepsPerStage + 1;
@@ -132,12 +133,17 @@ void StageKeeper::beforeFrame(const GameState& g, const Random& random) {
     attempt.openingChapter = g.chapter;
 }
 
-void StageKeeper::afterFrame(const GameState& g, KeySet held) {
+void StageKeeper::afterFrame(const GameState& g, KeySet held, bool fieldPaused) {
     if (!attempt_) return;
     Attempt& attempt = *attempt_;
     attempt.log.afterFrame(g, held);
     const bool cleared = g.scene == SCENE_STORY && g.chapter == attempt.openingChapter + 3;
-    if (cleared || g.gameOverActive != 0) {
+    // With confirm held, the game-over screen acts in the frame it first shows: the stage is back
+    // at its opening (a continue) or left for the title, and the screen is down again. Outside
+    // the field pause nothing else does either in a stage, so the attempt ends there.
+    const bool choseAtOnce =
+        !fieldPaused && ((!atOpeningBefore_ && atStageOpening(g)) || g.scene == SCENE_TITLE);
+    if (cleared || g.gameOverActive != 0 || choseAtOnce) {
         keep(attempt, g, cleared);
         attempt_.reset();
     } else if (g.scene != SCENE_STAGE || attempt.log.frames() >= kMostReplayFrames) {

@@ -82,12 +82,13 @@ int play(Backend& platform, const CommandLine& options, uint64_t seed, const Inp
     while (!desync && (options.frames < 0 || iterations < options.frames)) {
         const int scene = g.scene;
         keeper.beforeFrame(g, platform.randomSource());
+        const bool fieldPaused = comforts->pause.open;
         const FrameResult result = runFrame(g, *comforts, platform);
         if (result == FrameResult::Ended) break;
         // A replay loads before its first frame, so the loading frames are left out.
         if (result == FrameResult::Played) {
             desync = replay.afterFrame(g, platform.heldKeys());
-            keeper.afterFrame(g, platform.heldKeys());
+            keeper.afterFrame(g, platform.heldKeys(), fieldPaused);
         }
         if constexpr (std::is_same_v<Backend, HeadlessPlatform>) {
             if (trace.is_open()) writeTraceLine(iterations, scene, platform.lastFrame(), trace);
