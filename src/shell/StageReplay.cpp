@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "save/SaveFiles.h"
+#include "save/SaveFolderLock.h"
 #include "save/WholeFileWrite.h"
 #include "state/StateDump.h"
 #include "state/StateReader.h"
@@ -156,6 +157,7 @@ void StageKeeper::afterFrame(const GameState& g, KeySet held, bool fieldPaused) 
 }
 
 void StageKeeper::keep(Attempt& attempt, const GameState& g, bool cleared) {
+    if (!claimSaveFolder(saveFolder(), true)) return;
     ReplayFile& file = attempt.file;
     file.header.cleared = cleared;
     file.header.frames = attempt.log.frames();

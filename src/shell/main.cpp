@@ -7,9 +7,11 @@
 
 #include "platform/DataPath.h"
 #include "platform/InputScript.h"
+#include "platform/StopSignals.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "save/SaveFiles.h"
+#include "save/SaveFolderLock.h"
 #include "shell/CommandLine.h"
 #include "shell/GameFolders.h"
 #include "shell/Replay.h"
@@ -179,8 +181,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     setSaveFolder(folders.save);
+    catchStopSignals();
     const std::string& dataDir = folders.data;
     if (!options.replayFile.empty()) return replayMain(options, dataDir);
+    // Says at once when another copy holds the folder; the first save takes it otherwise.
+    claimSaveFolder(folders.save, false);
     InputScript script;
     if (!options.inputFile.empty()) {
         std::string text;
