@@ -11,6 +11,19 @@
 #include "replay/ReplayPlayer.h"
 #include "state/StateDump.h"
 
+namespace {
+
+// One state for every input, put back to a started game's before each input that reaches it:
+// making a fresh state of 30 MB for each held the fuzzer to about ten inputs a second.
+orv::GameState& freshState() {
+    static const auto fresh = orv::makeGameState();
+    static const auto state = orv::makeGameState();
+    *state = *fresh;
+    return *state;
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace orv;
     using orv::fuzz::require;
@@ -29,19 +42,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 again.idleSlots == file.idleSlots,
             "a replay written back says the same");
 
-    auto state = makeGameState();
+    GameState& state = freshState();
     Random random(1);
     ReplayPlayer replay(file);
-    if (!replay.begin(*state, random, error)) {
+    if (!replay.begin(state, random, error)) {
         require(!error.empty() && error.find('\n') == std::string::npos,
                 "a refused start is named in one line");
         return 0;
     }
     std::ostringstream dump;
-    writeStateJson(*state, dump);
+    writeStateJson(state, dump);
     require(dump.str() == file.startState + "\n", "the start state is the one the file holds");
     std::ostringstream idle;
-    writeIdleSlotsJson(*state, idle);
+    writeIdleSlotsJson(state, idle);
     require(idle.str() == file.idleSlots + "\n", "the idle slots are the ones the file holds");
     require(replay.nextKeys() == replay.nextKeys(), "the keys read");
     return 0;

@@ -139,6 +139,53 @@ TEST_F(KeptReplay, AGameOverAndItsContinueAreTwoAttempts) {
     }
 }
 
+// Stage 2 with the heroine sitting still (Left Ctrl through the dialogues) until the game is
+// over, with confirm held from the field on (and down, for the second choice), so that the
+// game-over screen acts on its choice in the very frame it first shows.
+struct HeldThroughGameOver {
+    const char* name;
+    const char* keys;
+    size_t attempts;
+    const char* stateAfterTheLastFrame;  // a piece of the state dump
+};
+
+void PrintTo(const HeldThroughGameOver& held, std::ostream* out) {
+    *out << held.name;
+}
+
+class ConfirmHeldThroughGameOver : public GameBinary,
+                                   public ::testing::WithParamInterface<HeldThroughGameOver> {};
+
+// Each attempt is kept and ends at its game over, whatever that frame did next: the continue's
+// new attempt is one of its own, and a return to the title does not drop the lost one.
+TEST_P(ConfirmHeldThroughGameOver, EachAttemptEndsAtItsGameOver) {
+    write("keys.txt", GetParam().keys);
+    ASSERT_EQ(run("--headless --stage 2 --frames 5000 --input keys.txt"), 0) << read("err.txt");
+    const auto kept = replaysIn(folder.path() / "save" / "replays");
+    ASSERT_EQ(kept.size(), GetParam().attempts);
+    for (const fs::path& file : kept) {
+        ReplayHeader header;
+        std::string error;
+        ASSERT_TRUE(parseReplayHeader(readText(file), header, error)) << error;
+        EXPECT_FALSE(header.cleared);
+        EXPECT_EQ(header.stage, 2);
+        EXPECT_EQ(run("--headless --replay '" + file.string() + "' --dump-state last.json"), 0)
+            << file << ": " << read("err.txt");
+        EXPECT_NE(read("last.json").find(GetParam().stateAfterTheLastFrame), std::string::npos)
+            << file;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, ConfirmHeldThroughGameOver,
+    ::testing::Values(
+        // The second attempt's dialogue is read with confirm let go.
+        HeldThroughGameOver{"Continue", "0-4999 lctrl\n150-1999 space\n2200-4999 space\n", 2,
+                            "\"chapter\":3,\"playMode\":1"},
+        HeldThroughGameOver{"SaveAndReturnToTheTitle", "0-4999 lctrl\n150-4999 space down\n", 1,
+                            "{\"scene\":3,"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct Damage {
     const char* name;
     std::function<std::string(std::string)> apply;

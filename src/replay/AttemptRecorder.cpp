@@ -7,6 +7,8 @@
 #include <sstream>
 #include <vector>
 
+#include "save/SaveFiles.h"
+#include "save/SaveFolderLock.h"
 #include "save/WholeFileWrite.h"
 #include "stage/StageOpening.h"
 #include "state/StateDump.h"
@@ -51,7 +53,8 @@ std::string replayDate(std::time_t when) {
 }
 
 void AttemptRecorder::beforeFrame(const GameState& g, const Random& random) {
-    if (attempt_ || !isStageOpening(g)) return;
+    atOpeningBefore_ = isStageOpening(g);
+    if (attempt_ || !atOpeningBefore_) return;
     Attempt& attempt = attempt_.emplace();
     ReplayHeader& header = attempt.file.header;
     header.stage = g.chapter / kStepsPerStage + 1;
@@ -62,13 +65,18 @@ void AttemptRecorder::beforeFrame(const GameState& g, const Random& random) {
     attempt.openingChapter = g.chapter;
 }
 
-void AttemptRecorder::afterFrame(const GameState& g, KeySet held) {
+void AttemptRecorder::afterFrame(const GameState& g, KeySet held, bool fieldPaused) {
     if (!attempt_) return;
     Attempt& attempt = *attempt_;
     attempt.log.afterFrame(g, held);
     const bool cleared =
         g.scene == SCENE_STORY && g.chapter == attempt.openingChapter + kStepsPerStage;
-    if (cleared || g.gameOverActive != 0) {
+    // With confirm held, the game-over screen acts in the frame it first shows: the stage is back
+    // at its opening (a continue) or left for the title, and the screen is down again. Outside
+    // the field pause nothing else does either in a stage, so the attempt ends there.
+    const bool choseAtOnce =
+        !fieldPaused && ((!atOpeningBefore_ && isStageOpening(g)) || g.scene == SCENE_TITLE);
+    if (cleared || g.gameOverActive != 0 || choseAtOnce) {
         keep(attempt, g, cleared);
         attempt_.reset();
     } else if (g.scene != SCENE_STAGE || attempt.log.frames() >= kMostReplayFrames) {
@@ -81,6 +89,7 @@ void AttemptRecorder::afterFrame(const GameState& g, KeySet held) {
 }
 
 void AttemptRecorder::keep(Attempt& attempt, const GameState& g, bool cleared) {
+    if (!claimSaveFolder(saveFolder(), true)) return;
     ReplayFile& file = attempt.file;
     file.header.cleared = cleared;
     file.header.frames = attempt.log.frames();

@@ -27,8 +27,9 @@ class AttemptRecorder {
     // Call before each played frame, with the platform's random generator: notes the stage's
     // start when an attempt begins.
     void beforeFrame(const GameState& g, const Random& random);
-    // Call after each played frame with the keys it read.
-    void afterFrame(const GameState& g, KeySet held);
+    // Call after each played frame with the keys it read; `fieldPaused` when the pause over the
+    // stage was open as the frame began (leaving it for the title drops the attempt).
+    void afterFrame(const GameState& g, KeySet held, bool fieldPaused = false);
 
   private:
     struct Attempt {
@@ -40,6 +41,7 @@ class AttemptRecorder {
 
     std::filesystem::path folder_;
     std::optional<Attempt> attempt_;
+    bool atOpeningBefore_ = false;
 };
 
 // Removes replays from `folder` beyond the newest kKeptAttempts, but never the best-scoring

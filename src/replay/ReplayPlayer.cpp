@@ -80,13 +80,12 @@ bool ReplayPlayer::begin(GameState& g, Random& random, std::string& error) {
         error = "damaged keys: " + problem;
         return false;
     }
-    auto start = std::make_unique<GameState>(g);
-    if (!readStateJson(file_.startState, *start, problem) ||
-        !readIdleSlotsJson(file_.idleSlots, *start, problem)) {
+    if (!readStateJson(file_.startState, g, problem) ||
+        !readIdleSlotsJson(file_.idleSlots, g, problem)) {
         error = "damaged header: the start state: " + problem;
         return false;
     }
-    if (problem = whyNotAnOpening(*start, file_.header.stage); !problem.empty()) {
+    if (problem = whyNotAnOpening(g, file_.header.stage); !problem.empty()) {
         error = "damaged header: the start state: " + problem;
         return false;
     }
@@ -94,7 +93,6 @@ bool ReplayPlayer::begin(GameState& g, Random& random, std::string& error) {
         error = "damaged header: the random state";
         return false;
     }
-    g = *start;
     return true;
 }
 

@@ -21,7 +21,7 @@ class ReplayPlayer {
     // Puts the game, started up, at the recorded start: its state, the platform's random
     // generator and the keys.
     // False, with one line saying why, when the start state is damaged or not the opening of the
-    // replay's stage, or the keys do not read.
+    // replay's stage, or the keys do not read; the game is then left half-read, to be given up.
     bool begin(GameState& g, Random& random, std::string& error);
 
     const ReplayHeader& header() const { return file_.header; }

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "save/SaveFolderLock.h"
 #include "save/WholeFileWrite.h"
 
 namespace orv {
@@ -94,9 +95,10 @@ bool readInts(const char* name, std::span<int32_t> values) {
 }
 
 // Every save is written whole, the old file kept until the new one is complete; a file that
-// cannot be written ends the game. Nothing is written while writes are held back.
+// cannot be written ends the game. Nothing is written while writes are held back, nor into a
+// folder another copy of the game holds.
 void writeInts(const char* name, std::span<const int32_t> values) {
-    if (writesHeldBack) return;
+    if (writesHeldBack || !claimSaveFolder(folderOfSaves, true)) return;
     std::vector<char> bytes;
     for (int32_t value : values) {
         const auto u = static_cast<uint32_t>(value);

@@ -236,7 +236,7 @@ std::string helpText() {
     std::string text = "usage: orvenna [options]\n\nOptions:\n";
     for (const OptionHelp& option : optionHelp()) {
         std::string line = "  " + std::string(option.name);
-        if (!option.value.empty()) line += " " + std::string(option.value);
+        if (!option.value.empty()) line.append(" ").append(option.value);
         line.resize(std::max(line.size() + 1, kHelpColumn), ' ');
         text += line + std::string(option.help) + "\n";
     }

@@ -7,6 +7,7 @@
 
 #include "platform/DataPath.h"
 #include "platform/InputScript.h"
+#include "platform/StopSignals.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "replay/AttemptRecorder.h"
@@ -15,6 +16,7 @@
 #include "replay/ReplayPlayback.h"
 #include "replay/ReplayPlayer.h"
 #include "save/SaveFiles.h"
+#include "save/SaveFolderLock.h"
 #include "save/WholeFileWrite.h"
 #include "shell/CommandLine.h"
 #include "shell/GameFolders.h"
@@ -78,12 +80,13 @@ int play(Backend& platform, const CommandLine& options, uint64_t seed, const Inp
     while (!desync && (options.frames < 0 || iterations < options.frames)) {
         const int scene = g.scene;
         recorder.beforeFrame(g, platform.randomSource());
+        const bool fieldPaused = comforts->pause.open;
         const FrameResult result = runFrame(g, *comforts, platform);
         if (result == FrameResult::Ended) break;
         // A replay loads before its first frame, so the loading frames are left out.
         if (result == FrameResult::Played) {
             desync = replay.afterFrame(g, platform.heldKeys());
-            recorder.afterFrame(g, platform.heldKeys());
+            recorder.afterFrame(g, platform.heldKeys(), fieldPaused);
         }
         if constexpr (std::is_same_v<Backend, HeadlessPlatform>) {
             if (trace.is_open()) writeTraceLine(iterations, scene, platform.lastFrame(), trace);
@@ -175,8 +178,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     setSaveFolder(folders.save);
+    catchStopSignals();
     const std::string& dataDir = folders.data;
     if (!options.replayFile.empty()) return replayMain(options, dataDir);
+    // Says at once when another copy holds the folder; the first save takes it otherwise.
+    claimSaveFolder(folders.save, false);
     InputScript script;
     if (!options.inputFile.empty()) {
         std::string text;

@@ -34,7 +34,7 @@ std::string describe(std::string_view character, char32_t codePoint) {
     char hex[16];
     std::snprintf(hex, sizeof hex, "U+%04X", static_cast<unsigned>(codePoint));
     if (codePoint < 0x20 || codePoint == 0x7F) return hex;
-    return "'" + std::string(character) + "' (" + hex + ")";
+    return std::string("'").append(character).append("' (").append(hex).append(")");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/BmpHeader.h"
 #include "platform/Cp932.h"
 #include "platform/DataPath.h"
+#include "platform/StopSignals.h"
 #include "platform/sdl/PictureDecode.h"
 
 namespace orv {
@@ -79,7 +80,7 @@ bool HeadlessPlatform::pumpMessages() {
     ++iteration_;
     current_.iteration = iteration_;
     frameInput_.begin(script_.empty() ? heldWithoutScript_ : script_.keysAt(iteration_));
-    return closeRequested_;
+    return closeRequested_ || stopSignalled();
 }
 
 void HeadlessPlatform::clearScreen() {}

@@ -35,7 +35,7 @@ std::string nameFor(const std::tm& when, int attempt) {
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y-%m-%d-%H%M%S", &when);
     std::string name = std::string("orvenna-") + stamp;
-    if (attempt > 1) name += "-" + std::to_string(attempt);
+    if (attempt > 1) name.append("-").append(std::to_string(attempt));
     return name + ".png";
 }
 

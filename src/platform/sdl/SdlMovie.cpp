@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/StopSignals.h"
 #include "platform/sdl/DesktopKeys.h"
 #include "platform/sdl/MovieDecoder.h"
 #include "platform/sdl/MovieSound.h"
@@ -123,7 +124,7 @@ MovieOutcome playMovieFile(SDL_Renderer* renderer, const std::string& file, bool
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             forward(event);
-            if (event.type == SDL_QUIT) outcome.end = MovieEnd::Closed;
+            if (event.type == SDL_QUIT || stopSignalled()) outcome.end = MovieEnd::Closed;
             if (pressesEndIt && isFreshPress(event) && outcome.end == MovieEnd::Finished) {
                 outcome.end = MovieEnd::Skipped;
             }

@@ -9,6 +9,7 @@
 
 #include "platform/Cp932.h"
 #include "platform/DataPath.h"
+#include "platform/StopSignals.h"
 #include "platform/UserFolders.h"
 #include "platform/sdl/DesktopKeys.h"
 #include "platform/sdl/ScreenshotFile.h"
@@ -108,6 +109,7 @@ void SdlPlatform::processEvents() {
     if (!initialised_) return;
     SDL_Event event;
     while (SDL_PollEvent(&event)) handleEvent(event);
+    if (stopSignalled()) closed_ = true;
 }
 
 void SdlPlatform::handleEvent(const SDL_Event& event) {

@@ -75,6 +75,7 @@ bool SdlWindow::open(bool offscreen) {
 void SdlWindow::close() {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) {
+        settleWindowLoss();
         SDL_DestroyWindow(window_);
         stopWatchingForWindowLoss();
     }

@@ -45,6 +45,16 @@ void watchForWindowLoss(SDL_Window* window) {
     watch = {info.info.x11.display, info.info.x11.window, XSetErrorHandler(onXError), false};
 }
 
+void settleWindowLoss() {
+    if (!watch.display || !watch.lost) return;
+    XEvent unmapped{};
+    unmapped.xunmap.type = UnmapNotify;
+    unmapped.xunmap.display = watch.display;
+    unmapped.xunmap.event = watch.window;
+    unmapped.xunmap.window = watch.window;
+    XPutBackEvent(watch.display, &unmapped);
+}
+
 void stopWatchingForWindowLoss() {
     if (!watch.display) return;
     XSync(watch.display, False);
@@ -55,6 +65,7 @@ void stopWatchingForWindowLoss() {
 #else
 
 void watchForWindowLoss(SDL_Window*) {}
+void settleWindowLoss() {}
 void stopWatchingForWindowLoss() {}
 
 #endif
