@@ -1,7 +1,6 @@
 #include "replay/ReplayPlayer.h"
 
 #include <algorithm>
-#include <memory>
 #include <type_traits>
 
 #include "boss/BossBattle.h"
