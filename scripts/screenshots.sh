@@ -41,7 +41,7 @@ extras=("${title[@]}" "340 down" "350 down" "360 down" "380 space")
 
 shot logo 90 ""
 shot title 330 "" "${title[@]}"
-shot story 260 "--story 1"
+shot story 330 "--story 1"
 shot dialogue 150 "--stage 2"
 shot pause 300 "--story 1" "200 esc"
 shot settings 450 "" "${title[@]}" "340 down" "350 down" "370 space"

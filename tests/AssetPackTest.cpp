@@ -1,5 +1,6 @@
 // Checks on the asset pack the build generates: the layouts the game cuts its sheets by, the key
-// colours of bullet pictures, the picture the fifth boss fires and the opening movie.
+// colours of bullet pictures, the edges of the bomb's cut-in, the picture the fifth boss fires
+// and the opening movie.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -136,6 +137,23 @@ TEST(AssetPack, BulletPicturesAreKeyedOnBlackWithoutPureBlue) {
         EXPECT_EQ(blue, 0);
         EXPECT_GT(black, 0) << "no transparent surround";
         EXPECT_LT(black, picture->w * picture->h) << "nothing drawn";
+    }
+}
+
+// The talisman bomb's cut-in slides in over the field: whatever it shows must end in its own
+// shape, so its outer columns are key from top to bottom, never a figure or a band cut off.
+TEST(AssetPack, TalismanCutInEndsInsideItsPicture) {
+    const SurfacePtr picture = loadPicture("cg/t_cg.bmp");
+    ASSERT_NE(picture, nullptr) << SDL_GetError();
+    ASSERT_EQ(picture->w, 380);
+    ASSERT_EQ(picture->h, 600);
+    for (const int x : {0, 1, picture->w - 2, picture->w - 1}) {
+        int cut = 0;
+        for (int y = 0; y < picture->h; ++y) {
+            const SDL_Color c = pixelAt(picture.get(), x, y);
+            cut += !(c.r == 0 && c.g == 0 && c.b == 255);
+        }
+        EXPECT_EQ(cut, 0) << "column " << x;
     }
 }
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "ComfortsFixture.h"
 #include "StageFixture.h"
 #include "shell/StartingPoint.h"
@@ -75,6 +77,25 @@ TEST_F(History, ShowsThePagesReadInOrderAndSpaceClosesItKeepingThePage) {
     step(0);
     step(kSpace);
     EXPECT_EQ(g.storyRow, row + 1);
+}
+
+// The history is a page of its own: the message window and its lines under it must not show
+// through between the history's lines.
+TEST_F(History, CoversTheWindowItOpensOverWithAnOpaquePage) {
+    startGame();
+    startAtStory(g, platform, 1);
+    readPages(storyTable(), 2);
+    step(keyBit(KEY_UP));
+    ASSERT_TRUE(historyOpen());
+    const auto& draws = lastFrame().draws;
+    const auto cover = std::find_if(draws.begin(), draws.end(), [](const DrawCall& draw) {
+        return draw.op == DrawCall::Op::Box && draw.colour == Colour{0, 0, 0} && draw.filled;
+    });
+    ASSERT_NE(cover, draws.end());
+    EXPECT_EQ(std::vector<int>({cover->x, cover->y, cover->x2, cover->y2}),
+              std::vector<int>({0, 0, 800, 600}));
+    EXPECT_EQ(cover->blend, BLEND_ALPHA);
+    EXPECT_EQ(cover->blendParam, 255);
 }
 
 TEST_F(History, ScrollsBackAPageAndClosesPastTheNewest) {

@@ -6,6 +6,8 @@ namespace orv::test {
 namespace {
 
 constexpr const char* kKnob = "bg\\maru.bmp";
+constexpr Colour kHighlight{200, 200, 200};
+constexpr Colour kGoldMark{225, 185, 95};
 
 class SettingsScreen : public MenuFixture {
   protected:
@@ -35,10 +37,12 @@ class SettingsScreen : public MenuFixture {
         return {};
     }
 
-    std::vector<DrawCall> boxes() const {
+    // The boxes of `colour` drawn in the last frame: the pale highlight of a page's choice, or
+    // the gold marks of the mode in force and of the filled grooves.
+    std::vector<DrawCall> boxes(Colour colour = kHighlight) const {
         std::vector<DrawCall> result;
         for (const DrawCall& draw : lastFrame().draws) {
-            if (draw.op == DrawCall::Op::Box) result.push_back(draw);
+            if (draw.op == DrawCall::Op::Box && draw.colour == colour) result.push_back(draw);
         }
         return result;
     }
@@ -61,6 +65,28 @@ TEST_F(SettingsScreen, VolumePageGivesTheMusicItsKnobsVolumeAtOnce) {
     EXPECT_TRUE(box.filled);
     EXPECT_EQ(box.colour, (Colour{200, 200, 200}));
     EXPECT_EQ(box.blendParam, 100);
+}
+
+// The picture cannot show values, so the screen marks them: a gold line under the display mode
+// in force, and each volume's groove filled in gold from its left end to the knob's middle.
+TEST_F(SettingsScreen, MarksTheDisplayModeInForceAndFillsEachGrooveToItsKnob) {
+    openSettings({1, 256, 100, 528, 400, 399, 128});
+    const std::vector<DrawCall> marks = boxes(kGoldMark);
+    ASSERT_EQ(marks.size(), 3u);
+    auto corners = [](const DrawCall& box) {
+        return std::vector<int>({box.x, box.y, box.x2, box.y2});
+    };
+    EXPECT_EQ(corners(marks[0]), std::vector<int>({416, 113, 521, 114})) << "windowed";
+    EXPECT_EQ(corners(marks[1]), std::vector<int>({284, 273, 540, 277})) << "music, full";
+    EXPECT_EQ(corners(marks[2]), std::vector<int>({284, 341, 412, 345})) << "effects, half";
+    EXPECT_TRUE(marks[0].filled);
+
+    openPage(0);
+    step(kLeft);
+    EXPECT_EQ(boxes(kGoldMark)[0].x, 416) << "a mode chosen is not yet the mode in force";
+    step(kSpace);
+    step(0);
+    EXPECT_EQ(boxes(kGoldMark)[0].x, 312);
 }
 
 TEST_F(SettingsScreen, KnobMovesOnePixelAFrameBetweenItsEnds) {

@@ -15,7 +15,9 @@ namespace {
 constexpr int kLineHeight = kMessageType.lineSpacing;
 constexpr int kPageGap = 15;
 constexpr int kTop = 20, kBottom = 580, kLeft = 20;
-constexpr int kDimAlpha = 170;
+// Gold rules above and below the pages, clear of the first and last line.
+constexpr Colour kRuleGold{150, 120, 70};
+constexpr int kRuleLeft = 20, kRuleRight = 780, kTopRule = 14, kBottomRule = 588;
 
 int linesOf(const PageHistory::Page& page) {
     int lines = 1;
@@ -53,9 +55,11 @@ void drawPage(Platform& platform, const PageHistory::Page& page, int top) {
 
 // Top to bottom, oldest to newest, the newest shown page ending at the bottom.
 void draw(const HistoryPanel& panel, const PageHistory& history, Platform& platform) {
-    platform.setBlend(BLEND_ALPHA, kDimAlpha);
-    platform.drawBox(0, 0, kScreenWidth, kScreenHeight, Colour{0, 0, 0}, true);
+    // An opaque page: the message window and its text under it must not show through.
     platform.setBlend(BLEND_ALPHA, 255);
+    platform.drawBox(0, 0, kScreenWidth, kScreenHeight, Colour{0, 0, 0}, true);
+    platform.drawBox(kRuleLeft, kTopRule, kRuleRight, kTopRule + 1, kRuleGold, true);
+    platform.drawBox(kRuleLeft, kBottomRule, kRuleRight, kBottomRule + 1, kRuleGold, true);
     setMenuFont(platform, kMessageType.fontSize);
     const int oldestShown =
         std::min(panel.scroll + pagesOnScreen(history, panel.scroll), history.count()) - 1;

@@ -54,6 +54,28 @@ void drawHighlight(Platform& platform, const Box& box) {
     platform.drawBox(box.x1, box.y1, box.x2, box.y2, kHighlight, true);
 }
 
+// Marks the picture cannot carry, drawn under the fade with it: a gold line under the display
+// mode in force, and the groove of each volume filled up to its knob.
+constexpr Colour kGoldMark{225, 185, 95};
+constexpr int kMarkInset = 4, kMarkBelow = 4;
+constexpr int kKnobHalf = 12, kGrooveHalf = 2;
+
+void drawSettingMarks(const GameState& g, Platform& platform) {
+    const int mode = g.appliedWindowMode;
+    if (mode == kFullScreen || mode == kWindowed) {
+        const Box& choice = kDisplayChoiceBoxes[mode];
+        platform.drawBox(choice.x1 + kMarkInset, choice.y2 - kMarkBelow - 1, choice.x2 - kMarkInset,
+                         choice.y2 - kMarkBelow, kGoldMark, true);
+    }
+    for (const auto& [knobX, knobY] :
+         {Point{g.settings.bgmSliderX, kMusicKnobY}, Point{g.settings.seSliderX, kEffectsKnobY}}) {
+        if (knobX <= kKnobLeft) continue;
+        const int y = knobY + kKnobHalf;
+        platform.drawBox(kKnobLeft + kKnobHalf, y - kGrooveHalf, knobX + kKnobHalf, y + kGrooveHalf,
+                         kGoldMark, true);
+    }
+}
+
 void placeCursor(GameState& g) {
     g.settingsCursorX = kItemCursor[g.settingsItem].x;
     g.settingsCursorY = kItemCursor[g.settingsItem].y;
@@ -62,6 +84,7 @@ void placeCursor(GameState& g) {
 void drawScreen(const GameState& g, Platform& platform) {
     platform.setBlend(BLEND_ALPHA, g.fadeAlpha);
     platform.drawImage(0, 0, g.settingsImage, false);
+    drawSettingMarks(g, platform);
     platform.drawImage(g.settingsCursorX, g.settingsCursorY, g.menuCursorImage, true);
 
     const struct {

@@ -20,6 +20,10 @@ constexpr int kGameFontSize = 20;  // what start-up sets and the game's text is 
 constexpr int kCaptionX = 560, kCaptionY = 552, kCaptionLineHeight = 20;
 constexpr Colour kCaptionColour{255, 255, 255};
 constexpr Colour kShadowColour{0, 0, 0};
+// The caption sits on a plate of its own: a dialogue's window reaches under it.
+constexpr int kPlateLeft = 553, kPlateTop = 547, kPlateRight = 797, kPlateBottom = 595;
+constexpr Colour kPlateColour{22, 8, 18};
+constexpr Colour kPlateEdge{170, 135, 75};
 
 int speedFor(KeySet watcher) {
     if (watcher & keyBit(KEY_LCTRL)) return kFastestSpeed;
@@ -27,12 +31,15 @@ int speedFor(KeySet watcher) {
     return 1;
 }
 
-// Two lines at the foot of the score panel: "リプレイ ステージ3" and "2026-12-15 14:25 ×4". The
-// blend in force is left as it is: the next frame's first pictures are drawn under it.
+// Two lines on a plate at the foot of the score panel: "リプレイ ステージ3" and
+// "2026-12-15 14:25 ×4". The blend in force is left as it is: the next frame's first pictures are
+// drawn under it.
 void drawCaption(Platform& platform, const ReplayHeader& header, int speed) {
     char lines[2][96];
     std::snprintf(lines[0], sizeof lines[0], "リプレイ　ステージ%d", header.stage);
     std::snprintf(lines[1], sizeof lines[1], "%.16s　×%d", header.date.c_str(), speed);
+    platform.drawBox(kPlateLeft, kPlateTop, kPlateRight, kPlateBottom, kPlateColour, true);
+    platform.drawBox(kPlateLeft, kPlateTop, kPlateRight, kPlateBottom, kPlateEdge, false);
     platform.setFontSize(kCaptionFontSize);
     for (int i = 0; i < 2; ++i) {
         const std::string text = utf8ToCp932(lines[i]);

@@ -17,6 +17,9 @@ constexpr float kCx = 151.5f;
 constexpr Rgb kBark = rgb(92, 60, 50);
 constexpr Rgb kPetal = rgb(255, 196, 214);
 constexpr Rgb kPetalDeep = rgb(240, 140, 176);
+// Her wings are the tree's young leaves: the pink petals she fires must stand out against them.
+constexpr Rgb kLeaf = rgb(168, 212, 160);
+constexpr Rgb kLeafDeep = rgb(92, 150, 104);
 constexpr Rgb kKimono = rgb(150, 50, 100);
 constexpr Rgb kHair = rgb(250, 232, 240);
 constexpr Rgb kSkin = rgb(255, 236, 228);
@@ -74,7 +77,7 @@ void wing(cairo_t* cr, int side, float reach) {
         const float length =
             span * (i == 0 || i == 5 ? 0.85f : 1.0f) / std::max(0.55f, std::cos(a * 0.8f));
         const float angle = side > 0 ? a : std::numbers::pi_v<float> - a;
-        const Rgb tone = i % 2 ? kPetal : kPetalDeep;
+        const Rgb tone = i % 2 ? kLeaf : kLeafDeep;
         shadedPart(
             cr,
             [&](cairo_t* g) {

@@ -129,6 +129,27 @@ void book(cairo_t* cr) {
     cairo_restore(cr);
 }
 
+// The part of the disc (outer, r) that the disc (bite, biteR) does not cover, as one closed
+// outline: the outer arc away from the bite, then the bite's arc back inside the disc.
+void crescentPath(cairo_t* g, Point outer, double r, Point bite, double biteR) {
+    const double dx = bite.x - outer.x, dy = bite.y - outer.y, d = std::hypot(dx, dy);
+    const double along = (r * r - biteR * biteR + d * d) / (2 * d);
+    const double across = std::sqrt(r * r - along * along);
+    const double ux = dx / d, uy = dy / d;
+    const double mx = outer.x + ux * along, my = outer.y + uy * along;
+    const Point first{float(mx - uy * across), float(my + ux * across)};
+    const Point second{float(mx + uy * across), float(my - ux * across)};
+    auto angle = [](Point centre, Point p) { return std::atan2(p.y - centre.y, p.x - centre.x); };
+    double from = angle(outer, first), to = angle(outer, second);
+    if (to < from) to += 2 * std::numbers::pi;
+    cairo_new_path(g);
+    cairo_arc(g, outer.x, outer.y, r, from, to);
+    double back = angle(bite, second), end = angle(bite, first);
+    if (end > back) end -= 2 * std::numbers::pi;
+    cairo_arc_negative(g, bite.x, bite.y, biteR, back, end);
+    cairo_close_path(g);
+}
+
 }  // namespace
 
 void paintTsuzuri(Canvas& c, int frame) {
@@ -140,10 +161,7 @@ void paintTsuzuri(Canvas& c, int frame) {
     shadedPart(
         cr,
         [](cairo_t* g) {
-            cairo_new_sub_path(g);
-            cairo_arc(g, kCx, 64, 58, 0, 2 * std::numbers::pi);
-            cairo_new_sub_path(g);
-            cairo_arc_negative(g, kCx + 14, 52, 54, 2 * std::numbers::pi, 0);
+            crescentPath(g, {kCx, 64}, 58, {kCx + 14, 52}, 54);
         },
         kMoon, 1.0);
     hair(cr, phase);

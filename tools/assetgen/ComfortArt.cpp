@@ -15,15 +15,18 @@ void paintAutoAdvanceMark(Canvas& c, int) {
     setColour(cr, rgb(215, 190, 120));
     cairo_stroke(cr);
 
-    // A play sign, then the word.
+    // A play sign, then the word, whole inside the pill's rounded end.
     const double cy = h / 2;
-    cairo_move_to(cr, 9, cy - 6);
-    cairo_line_to(cr, 19, cy);
-    cairo_line_to(cr, 9, cy + 6);
+    cairo_move_to(cr, 8, cy - 5.5);
+    cairo_line_to(cr, 17, cy);
+    cairo_line_to(cr, 8, cy + 5.5);
     cairo_close_path(cr);
     setColour(cr, rgb(240, 215, 140));
     cairo_fill(cr);
-    label(c, "オート", 24, 3, TextStyle{.size = 17, .colour = rgb(245, 240, 230)});
+    const TextStyle word{.size = 15, .colour = rgb(245, 240, 230)};
+    const TextExtent extent = measureLabel("オート", word);
+    const double left = 20, right = w - 7;
+    label(c, "オート", left + (right - left - extent.width) / 2, cy - extent.height / 2, word);
 }
 
 }  // namespace orv::gen

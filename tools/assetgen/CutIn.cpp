@@ -39,6 +39,31 @@ void strokeInk(cairo_t* cr, Rgb colour, double width, double alpha = 1) {
     cairo_stroke(cr);
 }
 
+// The card the cut-in is painted on: slanted, so it reads as thrown in, and kept inside the
+// picture, so the picture ends in the card's gold edge and never in the box's own.
+const std::vector<Point> kCard = {{78, 6}, {372, 6}, {300, 606}, {6, 606}};
+
+void card(cairo_t* cr) {
+    polygonPath(cr, kCard);
+    cairo_pattern_t* night = linearGradient(0, 0, 0, 600, {rgb(52, 16, 40), rgb(24, 8, 26)});
+    cairo_set_source(cr, night);
+    cairo_fill(cr);
+    cairo_pattern_destroy(night);
+}
+
+void cardEdge(cairo_t* cr) {
+    cairo_save(cr);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+    polygonPath(cr, kCard);
+    cairo_set_line_width(cr, 7);
+    setColour(cr, kInk);
+    cairo_stroke_preserve(cr);
+    cairo_set_line_width(cr, 3.5);
+    setColour(cr, kGold);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
 void banner(cairo_t* cr) {
     polygonPath(cr, {{0, 430}, {380, 40}, {380, 230}, {0, 600}});
     setColour(cr, kShrineRed);
@@ -240,8 +265,17 @@ void frontArm(Canvas& c) {
 void paintCutIn(Canvas& c, int) {
     cairo_t* cr = c.cr();
     cairo_save(cr);
+    card(cr);
+    polygonPath(cr, kCard);
+    cairo_clip(cr);
     banner(cr);
-    // She leans into the throw.
+    cairo_restore(cr);
+    cardEdge(cr);
+    // She leans into the throw and steps out of the card, whole inside the picture.
+    cairo_save(cr);
+    cairo_translate(cr, 200, 600);
+    cairo_scale(cr, 0.9, 0.9);
+    cairo_translate(cr, -200, -600);
     cairo_translate(cr, 225, 600);
     cairo_rotate(cr, -0.07);
     cairo_translate(cr, -200, -600);

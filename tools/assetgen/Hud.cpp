@@ -198,28 +198,32 @@ void paintPowerUp(Canvas& c, int frame) {
 void paintMessageWindow(Canvas& c, int) {
     // The game lays it at low alpha over the still and types five lines into it: the first
     // character 5 pixels in from the left edge, 33 characters of 22 pixels to a line, the lines
-    // from 40 to about 165 pixels down. The frame keeps off that area: a single fine line along
-    // the left edge, where there is no room for more, and the ornament above and below the text.
+    // from 40 to about 165 pixels down. The window ends as far past the longest line as its
+    // left edge lies before the first character, so the text sits in even margins; the picture
+    // beyond is key. Under that low alpha only the darkest body darkens the still enough for
+    // white text, so the body is near black.
     cairo_t* cr = c.cr();
-    const double w = c.width(), h = c.height();
-    constexpr double kTextTop = 36, kTextBottom = 170, kTextRight = 762;
-    roundedRectPath(cr, 0.5, 0.5, w - 1, h - 1, 12);
-    cairo_pattern_t* body = linearGradient(0, 0, 0, h, {rgb(40, 36, 80), rgb(14, 12, 40)});
+    const double h = c.height();
+    constexpr double kMargin = 5, kLineWidth = 33 * 22;
+    constexpr double kRight = kMargin + kLineWidth + kMargin + 4;
+    constexpr double kTextTop = 36, kTextBottom = 168;
+    roundedRectPath(cr, 0.5, 0.5, kRight - 1, h - 1, 10);
+    cairo_pattern_t* body = linearGradient(0, 0, 0, h, {rgb(14, 8, 24), rgb(3, 1, 8)});
     cairo_set_source(cr, body);
     cairo_fill(cr);
     cairo_pattern_destroy(body);
-    roundedRectPath(cr, 1.25, 1.25, w - 2.5, h - 2.5, 11);
+    roundedRectPath(cr, 1.25, 1.25, kRight - 2.5, h - 2.5, 9);
     cairo_set_line_width(cr, 1.5);
     setColour(cr, rgb(225, 200, 140));
     cairo_stroke(cr);
-    // Rules above and below the text, each ending in a blossom.
+    // Rules above and below the text, each ending in a blossom at either end.
     for (const double y : {kTextTop - 18, kTextBottom + 16}) {
         cairo_move_to(cr, 30, y + 0.5);
-        cairo_line_to(cr, kTextRight - 22, y + 0.5);
+        cairo_line_to(cr, kRight - 30, y + 0.5);
         cairo_set_line_width(cr, 1);
         setColour(cr, rgb(160, 140, 100));
         cairo_stroke(cr);
-        for (const double x : {20.0, kTextRight - 12})
+        for (const double x : {18.0, kRight - 18})
             blossom(cr, x, y + 0.5, 7, 0.3, kBlossom, rgb(120, 40, 70), 0.8);
     }
 }
@@ -241,13 +245,28 @@ void paintScorePanel(Canvas& c, int) {
         cairo_stroke(cr);
     }
     cairo_restore(cr);
-    // Gold trim along the playfield edge.
+    // Gold trim along the playfield edge. It ends in a cap above y 390, where the in-stage
+    // dialogue window begins: below, the edge is a dark lacquer channel with a dim gold thread,
+    // so nothing bright shows through the half-transparent window.
+    constexpr double kTrimEnd = 378;
     cairo_pattern_t* trim =
         linearGradient(0, 0, 9, 0, {rgb(90, 60, 25), rgb(235, 200, 120), rgb(120, 80, 30)});
-    cairo_rectangle(cr, 0, 0, 9, h);
+    cairo_rectangle(cr, 0, 0, 9, kTrimEnd);
     cairo_set_source(cr, trim);
     cairo_fill(cr);
+    cairo_rectangle(cr, 0, kTrimEnd, 9, h - kTrimEnd);
+    setColour(cr, rgb(34, 10, 18));
+    cairo_fill(cr);
+    cairo_rectangle(cr, 4, kTrimEnd, 1.2, h - kTrimEnd);
+    setColour(cr, kPanelGold, 0.28);
+    cairo_fill(cr);
+    cairo_arc(cr, 4.5, kTrimEnd + 3, 5, 0, 2 * kPi);
+    cairo_set_source(cr, trim);
+    cairo_fill_preserve(cr);
     cairo_pattern_destroy(trim);
+    cairo_set_line_width(cr, 1);
+    setColour(cr, rgb(70, 40, 15));
+    cairo_stroke(cr);
     cairo_rectangle(cr, 9, 0, 3, h);
     setColour(cr, rgb(20, 5, 10));
     cairo_fill(cr);
@@ -291,6 +310,30 @@ void paintScorePanel(Canvas& c, int) {
         blossom(cr, flowers[i].x, flowers[i].y, r, i * 0.9, mix(kBlossom, kWhite, (i % 3) * 0.2f),
                 rgb(150, 60, 90), 0.7);
     }
+
+    // The lower third: a blossom crest pressed into the lacquer, quiet enough to lie under the
+    // dialogue window, and a gold rule closing the panel.
+    const Point crest{float(w / 2 + 4), 488};
+    for (const double r : {62.0, 55.0}) {
+        cairo_arc(cr, crest.x, crest.y, r, 0, 2 * kPi);
+        cairo_set_line_width(cr, r > 60 ? 1.6 : 0.8);
+        setColour(cr, kPanelGold, r > 60 ? 0.32 : 0.2);
+        cairo_stroke(cr);
+    }
+    blossom(cr, crest.x, crest.y, 44, 0, rgb(72, 22, 36), rgb(120, 70, 45), 1.2);
+    cairo_arc(cr, crest.x, crest.y, 10.5, 0, 2 * kPi);
+    setColour(cr, rgb(120, 80, 40), 0.8);
+    cairo_fill(cr);
+    cairo_move_to(cr, 30, h - 24.5);
+    cairo_line_to(cr, w - 14, h - 24.5);
+    cairo_set_line_width(cr, 1);
+    setColour(cr, kPanelGold, 0.5);
+    cairo_stroke(cr);
+    for (const double x : {30.0, w - 14}) {
+        cairo_arc(cr, x, h - 24.5, 2, 0, 2 * kPi);
+        setColour(cr, kPanelGold, 0.8);
+        cairo_fill(cr);
+    }
 }
 
 void paintHeartIcon(Canvas& c, int) {
@@ -332,8 +375,18 @@ void paintDigit(Canvas& c, int digit) {
 }
 
 void paintGaugeStep(Canvas& c, int) {
+    // One pixel of the boss's bar, drawn side by side along it: a gold rim above and below
+    // frames the bar along its length, the red between them lit from above.
     verticalGradient(c,
-                     {rgb(255, 220, 230), rgb(245, 80, 115), rgb(190, 25, 65), rgb(110, 10, 40)});
+                     {rgb(255, 200, 215), rgb(245, 80, 115), rgb(190, 25, 65), rgb(110, 10, 40)});
+    cairo_t* cr = c.cr();
+    const double w = c.width(), h = c.height();
+    cairo_rectangle(cr, 0, 0, w, 1);
+    setColour(cr, rgb(250, 215, 130));
+    cairo_fill(cr);
+    cairo_rectangle(cr, 0, h - 1, w, 1);
+    setColour(cr, rgb(200, 150, 60));
+    cairo_fill(cr);
 }
 
 void paintMainShot(Canvas& c, int) {

@@ -373,13 +373,14 @@ void paintListBand(Canvas& c, double top, double bottom) {
     // ends at the band instead of running under it.
     cairo_rectangle(cr, 0, top, w, bottom - top);
     cairo_clip(cr);
-    cairo_pattern_t* lacquer = linearGradient(0, top, 0, bottom, {rgb(41, 18, 33), rgb(13, 8, 20)});
+    // Dark enough that the game's pale bar over a row stays a mid grey under white text.
+    cairo_pattern_t* lacquer = linearGradient(0, top, 0, bottom, {rgb(24, 10, 20), rgb(8, 4, 12)});
     cairo_set_source(cr, lacquer);
     cairo_pattern_t* cover = cairo_pattern_create_linear(0, 0, w, 0);
     for (const auto& [at, alpha] : {std::pair{0.0, 1.0},
                                     {18 / w, 1.0},
-                                    {40 / w, 0.84},
-                                    {1 - 40 / w, 0.84},
+                                    {40 / w, 0.93},
+                                    {1 - 40 / w, 0.93},
                                     {1 - 18 / w, 1.0},
                                     {1.0, 1.0}})
         cairo_pattern_add_color_stop_rgba(cover, at, 0, 0, 0, alpha);
@@ -410,23 +411,21 @@ void paintListBand(Canvas& c, double top, double bottom) {
 
 void paintButton(Canvas& c, Box box, const char* text, int size) {
     // The game lights the button by laying a pale translucent box over exactly `box`: the plate
-    // there is dark, so that it shows lit when chosen, and the gold edge runs just outside it.
+    // there is dark, so that it shows lit when chosen, and its gold edge runs just inside, so
+    // the button is no larger than the light and keeps clear of what lies around it.
     cairo_t* cr = c.cr();
     cairo_save(cr);
-    roundedRectPath(cr, box.x0 - 2.5, box.y0 - 2.5, box.width() + 5, box.height() + 5, 5);
-    setColour(cr, rgb(12, 4, 10));
-    cairo_fill_preserve(cr);
-    cairo_set_line_width(cr, 1.5);
-    setColour(cr, kGold);
-    cairo_stroke(cr);
-    cairo_rectangle(cr, box.x0, box.y0, box.width(), box.height());
+    roundedRectPath(cr, box.x0 + 0.75, box.y0 + 0.75, box.width() - 1.5, box.height() - 1.5, 4);
     cairo_pattern_t* lacquer =
         linearGradient(0, box.y0, 0, box.y1, {rgb(62, 22, 38), rgb(34, 10, 24), rgb(20, 6, 16)});
     cairo_set_source(cr, lacquer);
-    cairo_fill(cr);
+    cairo_fill_preserve(cr);
     cairo_pattern_destroy(lacquer);
+    cairo_set_line_width(cr, 1.5);
+    setColour(cr, kGold);
+    cairo_stroke(cr);
     // A sheen along the top edge.
-    cairo_rectangle(cr, box.x0 + 2, box.y0 + 1.5, box.width() - 4, box.height() * 0.36);
+    cairo_rectangle(cr, box.x0 + 3, box.y0 + 2.5, box.width() - 6, box.height() * 0.34);
     setColour(cr, rgb(255, 220, 220), 0.08);
     cairo_fill(cr);
     cairo_restore(cr);

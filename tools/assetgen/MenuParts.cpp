@@ -12,6 +12,10 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
+// The game marks a choice in pale light: its translucent grey bars and its thin light frames.
+// The pictures that mark a choice speak the same language: ivory light with a gold edge.
+const Rgb kChoiceLight = rgb(238, 232, 220);
+
 // A frame in `colour` with heavier gold brackets at its corners, drawn just inside the picture.
 void bracketFrame(Canvas& c, Rgb colour, double line, double bracket, double reach) {
     cairo_t* cr = c.cr();
@@ -35,7 +39,7 @@ void bracketFrame(Canvas& c, Rgb colour, double line, double bracket, double rea
         setColour(cr, kInk);
         cairo_stroke_preserve(cr);
         cairo_set_line_width(cr, bracket);
-        setColour(cr, rgb(255, 226, 150));
+        setColour(cr, kChoiceLight);
         cairo_stroke(cr);
     }
     cairo_restore(cr);
@@ -46,26 +50,26 @@ void bracketFrame(Canvas& c, Rgb colour, double line, double bracket, double rea
 void paintMenuCursor(Canvas& c, int) {
     cairo_t* cr = c.cr();
     cairo_save(cr);
-    // A vermilion arrowhead with a swept-back tail, pointing right at the label.
+    // An ivory arrowhead with a swept-back tail and a gold edge, pointing right at the label.
     const std::vector<Point> arrow = {{3, 2.5}, {26, 12}, {3, 21.5}, {9.5, 12}};
     polygonPath(cr, arrow);
-    cairo_pattern_t* lacquer =
-        linearGradient(0, 2, 0, 22, {rgb(240, 80, 80), kShrineRed, rgb(130, 12, 25)});
-    cairo_set_source(cr, lacquer);
+    cairo_pattern_t* light =
+        linearGradient(0, 2, 0, 22, {rgb(255, 252, 245), kChoiceLight, rgb(190, 180, 170)});
+    cairo_set_source(cr, light);
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(lacquer);
+    cairo_pattern_destroy(light);
     cairo_set_line_width(cr, 1.6);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     setColour(cr, kGold);
     cairo_stroke(cr);
-    polygonPath(cr, {{7, 6.5}, {20, 11.5}, {11, 11.5}});
-    setColour(cr, rgb(255, 225, 215));
+    polygonPath(cr, {{7, 13}, {20, 12.5}, {11, 17.5}});
+    setColour(cr, rgb(170, 150, 140));
     cairo_fill(cr);
     cairo_restore(cr);
 }
 
 void paintYesNoSelector(Canvas& c, int) {
-    bracketFrame(c, kGold, 2, 3, 12);
+    bracketFrame(c, kChoiceLight, 2, 3, 12);
 }
 
 void paintKnob(Canvas& c, int) {
@@ -87,7 +91,7 @@ void paintKnob(Canvas& c, int) {
 }
 
 void paintGalleryCursor(Canvas& c, int) {
-    bracketFrame(c, rgb(235, 60, 60), 3, 5, 26);
+    bracketFrame(c, kChoiceLight, 2, 4, 22);
 }
 
 }  // namespace orv::gen

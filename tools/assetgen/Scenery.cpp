@@ -97,6 +97,57 @@ void cumulus(cairo_t* cr, float x, float y, float width, Rng& rng) {
     cairo_restore(cr);
 }
 
+// The near edge of the meadow the game lays from row 300 down: a rail fence along the course
+// and grass that ends in the meadow's own green on the last row, so sky and ground meet without
+// a seam. Posts every 40 pixels keep the picture tiling sideways.
+void runnerMeadowEdge(Canvas& c) {
+    cairo_t* cr = c.cr();
+    const double w = c.width(), h = c.height();
+    const Rgb meadow = rgb(100, 200, 100);
+    cairo_save(cr);
+    cairo_move_to(cr, 0, h - 14);
+    for (int x = 0; x <= w; x += 20) cairo_line_to(cr, x, h - 14 - 3 * std::sin(x * 2 * kPi / 200));
+    cairo_line_to(cr, w, h);
+    cairo_line_to(cr, 0, h);
+    cairo_close_path(cr);
+    cairo_pattern_t* grass = linearGradient(0, h - 18, 0, h, {rgb(78, 165, 84), meadow});
+    cairo_set_source(cr, grass);
+    cairo_fill(cr);
+    cairo_pattern_destroy(grass);
+    const Rgb wood = rgb(120, 84, 52), woodDark = rgb(70, 46, 30);
+    for (const double railY : {h - 34, h - 24}) {
+        cairo_rectangle(cr, 0, railY, w, 3);
+        setColour(cr, wood);
+        cairo_fill(cr);
+        cairo_rectangle(cr, 0, railY + 3, w, 1);
+        setColour(cr, woodDark);
+        cairo_fill(cr);
+    }
+    for (double x = 14; x < w; x += 40) {
+        cairo_rectangle(cr, x, h - 40, 5, 30);
+        setColour(cr, wood);
+        cairo_fill_preserve(cr);
+        cairo_set_line_width(cr, 1);
+        setColour(cr, woodDark);
+        cairo_stroke(cr);
+    }
+    // Tufts along the fence foot, dark and light blades.
+    Rng rng(73);
+    for (double x = 2; x < w - 4; x += 7) {
+        const double base = h - 8 + rng.range(0.0f, 5.0f), lean = rng.range(-3.0f, 3.0f);
+        cairo_move_to(cr, x - 2, base);
+        cairo_line_to(cr, x + lean, base - rng.range(6.0f, 12.0f));
+        cairo_line_to(cr, x + 2, base);
+        cairo_close_path(cr);
+        setColour(cr, rng.range(0.0f, 1.0f) < 0.5f ? rgb(64, 150, 72) : rgb(130, 220, 120));
+        cairo_fill(cr);
+    }
+    cairo_rectangle(cr, 0, h - 2, w, 2);
+    setColour(cr, meadow);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
 }  // namespace
 
 // The runner's day sky: only rows 50 to 300 show between the black bar and the road, and the
@@ -119,6 +170,7 @@ void paintRunnerSky(Canvas& c, int) {
     ridge(c, 262, 120, 1, {rgb(150, 170, 212), rgb(170, 190, 225)});
     ridge(c, 285, 70, 4, {rgb(92, 140, 150), rgb(110, 156, 150)});
     ridge(c, 302, 34, 7, {rgb(56, 116, 72), rgb(76, 142, 82)});
+    runnerMeadowEdge(c);
 }
 
 }  // namespace orv::gen

@@ -233,9 +233,10 @@ constexpr double kCellW = 200, kCellH = 150;
 void galleryCell(Canvas& c, double x, double y, int picture) {
     cairo_t* cr = c.cr();
     cairo_save(cr);
-    cairo_rectangle(cr, x - 4, y - 4, kCellW + 8, kCellH + 8);
+    // A frame 3 pixels wide: the bottom row ends 5 pixels above the buttons the game lights.
+    cairo_rectangle(cr, x - 3, y - 3, kCellW + 6, kCellH + 6);
     cairo_pattern_t* wood =
-        linearGradient(x, y - 4, x + kCellW, y + kCellH + 4,
+        linearGradient(x, y - 3, x + kCellW, y + kCellH + 3,
                        {rgb(235, 195, 110), rgb(150, 105, 45), rgb(230, 185, 100)});
     cairo_set_source(cr, wood);
     cairo_fill(cr);
@@ -368,20 +369,26 @@ void paintSettings(Canvas& c, int) {
     itemLabel(c, "文字速度", 280, 456);
     speedStops(c, 502);
 
-    itemLabel(c, "保存して戻る", 563, 556, paperText(22, Align::Left));
+    // Save and return is a button like every other screen's way out; the game draws its cursor
+    // at (563, 556), on the button's left end.
+    paintButton(c, {556, 546, 782, 584}, "保存して戻る", 21);
 }
 
 void paintGameOver(Canvas& c, int) {
     verticalGradient(c, {rgb(20, 0, 8), rgb(40, 4, 14), rgb(12, 0, 6)});
     paintStars(c, 97, 90, 300);
-    // The moon gone red behind the title.
-    paintMoon(c, {400, 170}, 100, rgb(120, 28, 38));
+    // The title and the moon behind it stand over the field: the score panel is drawn over
+    // this picture from x 551, so nothing but the night reaches into it.
+    constexpr double kFieldCentre = 275;
+    paintMoon(c, {kFieldCentre, 165}, 92, rgb(120, 28, 38));
     paintMist(c, 98, 560, 160, 0.4, rgb(120, 60, 80));
     paintFallingPetals(c, 99, 70, {0, 0, kW, kH}, rgb(150, 50, 70));
-    label(c, "GAME OVER", kW / 2, 140, {80, rgb(255, 232, 222), Align::Centre, 4, rgb(130, 5, 20)});
-    centredLabel(c, "力尽きた……", kW / 2, 268,
+    label(c, "GAME OVER", kFieldCentre, 150,
+          {60, rgb(255, 232, 222), Align::Centre, 3, rgb(130, 5, 20)});
+    centredLabel(c, "力尽きた……", kFieldCentre, 262,
                  {26, rgb(245, 210, 210), Align::Centre, 2, rgb(25, 0, 6)});
-    // The choices, centred in the frames the game draws around them.
+    // The choices, centred in the frames the game draws around them (where the game draws
+    // them, on the middle of the screen).
     const struct {
         const char* text;
         Box frame;
@@ -438,16 +445,12 @@ void paintMusicRoom(Canvas& c, int) {
     paintBlossomBranch(c, 97, {-10, 30}, 0.12, 70, 8);
     paintScreenFrame(c);
     paintHeading(c, "音楽鑑賞", kW / 2, 26, 34);
-    // The game writes the titles from y 120, a row every 30 pixels, and lays a bar as wide as
-    // the screen over the chosen row. A locked row shows a line of dashes from x 250, just
-    // after the blossom that marks each row.
+    // The game writes the titles from y 120, a row every 30 pixels, each centred on its own
+    // x, and lays a bar as wide as the screen over the chosen row: the band holds the rows with
+    // room above the first and below the last, and the titles stand alone in it.
     constexpr int kRows = 14;
     constexpr double kFirstRow = 120, kRowStep = 30, kRowHeight = 20;
-    paintListBand(c, kFirstRow - 14, kFirstRow + kRowStep * (kRows - 1) + kRowHeight + 16);
-    for (int row = 0; row < kRows; ++row) {
-        const double y = kFirstRow + kRowStep * row + kRowHeight / 2;
-        paintBlossom(c, 236, y, 6, -kPi / 2 + row * 0.5, kBlossom);
-    }
+    paintListBand(c, kFirstRow - 14, kFirstRow + kRowStep * (kRows - 1) + kRowHeight + 22);
     backButton(c);
 }
 
