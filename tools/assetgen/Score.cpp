@@ -331,7 +331,7 @@ class Reader {
             const std::string name = text.substr(i + 1, j - i - 1);
             const auto found = macros_.find(name);
             if (found == macros_.end()) fail("unknown macro $" + name);
-            out += " " + expand(found->second, depth + 1) + " ";
+            out.append(" ").append(expand(found->second, depth + 1)).append(" ");
             i = j - 1;
         }
         return out;
