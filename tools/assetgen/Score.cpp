@@ -173,7 +173,7 @@ class Reader {
         } else if (verb == "define") {
             if (w.size() < 2) fail("`define` needs a name");
             std::string& body = macros_[w[1]];
-            body += " " + trim(rest.substr(w[1].size()));
+            body.append(" ").append(trim(rest.substr(w[1].size())));
         } else if (verb == "chords") {
             chords(rest);
         } else if (verb == "part") {
