@@ -40,6 +40,12 @@ std::string readText(const fs::path& file) {
     return text.str();
 }
 
+// Reads a kept replay's header; fails the test when it does not read.
+void readHeader(const fs::path& file, ReplayHeader& header) {
+    std::string error;
+    ASSERT_TRUE(parseReplayHeader(readText(file), header, error)) << error;
+}
+
 // The game played in process from a stage's opening, keeping its attempts as the game does, in
 // the save folder of the GameBinary test that runs it; the game binary then plays them back.
 class KeptReplay : public GameBinary {
@@ -91,8 +97,7 @@ TEST_P(ClearedStage, IsKeptAndPlaysTheSameFromAnotherSaveFolder) {
     const auto kept = replaysIn(replayFolder());
     ASSERT_EQ(kept.size(), 1u);
     ReplayHeader header;
-    std::string error;
-    ASSERT_TRUE(parseReplayHeader(readText(kept[0]), header, error)) << error;
+    ASSERT_NO_FATAL_FAILURE(readHeader(kept[0], header));
     EXPECT_TRUE(header.cleared);
     EXPECT_EQ(header.stage, GetParam());
     EXPECT_EQ(g.stageRecords.bestScores[GetParam() - 1], header.score);
@@ -131,8 +136,7 @@ TEST_F(KeptReplay, AGameOverAndItsContinueAreTwoAttempts) {
     ASSERT_EQ(kept.size(), 2u);
     for (const fs::path& file : kept) {
         ReplayHeader header;
-        std::string error;
-        ASSERT_TRUE(parseReplayHeader(readText(file), header, error)) << error;
+        ASSERT_NO_FATAL_FAILURE(readHeader(file, header));
         EXPECT_FALSE(header.cleared);
         EXPECT_EQ(header.stage, 2);
         EXPECT_EQ(check(file), 0) << file << ": " << read("err.txt");
@@ -165,8 +169,7 @@ TEST_P(ConfirmHeldThroughGameOver, EachAttemptEndsAtItsGameOver) {
     ASSERT_EQ(kept.size(), GetParam().attempts);
     for (const fs::path& file : kept) {
         ReplayHeader header;
-        std::string error;
-        ASSERT_TRUE(parseReplayHeader(readText(file), header, error)) << error;
+        ASSERT_NO_FATAL_FAILURE(readHeader(file, header));
         EXPECT_FALSE(header.cleared);
         EXPECT_EQ(header.stage, 2);
         EXPECT_EQ(run("--headless --replay '" + file.string() + "' --dump-state last.json"), 0)
