@@ -1,3 +1,5 @@
+#include <iterator>
+
 #include "field/BulletPool.h"
 #include "field/Player.h"
 
@@ -10,7 +12,6 @@ constexpr int kDamageFrom = 5;
 constexpr int kCutInStartX = 550;
 constexpr int kCutInStopX = 10;
 constexpr int kCutInStep = 10;
-constexpr int kLastBlastFrame = 9;
 constexpr int kEnemyDamage = 10;
 constexpr int kBossDamage = 30;
 
@@ -47,7 +48,7 @@ void drawCutIn(GameState& g, Platform& platform) {
 // The blast sets no blend of its own: it shows under the last one this frame set.
 void drawBlast(GameState& g, Platform& platform) {
     if (g.bombTimer == kBombCutInEnd) platform.playSound(g.seHandles[SE_FINISHER], PlayType::Once);
-    if (g.bombFrame < kLastBlastFrame) g.bombFrame += 1;
+    if (g.bombFrame < std::ssize(g.bombImages) - 1) g.bombFrame += 1;
     platform.drawImage(25, 19, g.bombImages[g.bombFrame], true);
 }
 
