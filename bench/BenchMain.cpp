@@ -1,4 +1,5 @@
 // orvenna_bench [WORD]: runs every part of the bench, or only those whose name holds WORD.
+// orvenna_bench --soak SECONDS SEED: plays the game for that long as a restless player.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -12,6 +13,9 @@ int main(int argc, char** argv) {
     }
     if (argc == 5 && std::string_view(argv[1]) == "--whole-game") {
         return orv::bench::replayWholeGameInWindow(argv[2], std::atoi(argv[3]), argv[4]);
+    }
+    if (argc == 4 && std::string_view(argv[1]) == "--soak") {
+        return orv::bench::soak(std::atoi(argv[2]), std::strtoull(argv[3], nullptr, 10));
     }
     const std::string only = argc > 1 ? argv[1] : "";
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
