@@ -91,7 +91,7 @@ bool comfortsHoldFrame(GameState& g, Comforts& comforts, Platform& platform) {
 
 void finishComfortFrame(GameState& g, Comforts& comforts, Platform& platform) {
     if (comforts.lastFrame.scene() == g.scene && readingText(g)) {
-        comforts.history.notice(g, g.scene == SCENE_STORY);
+        comforts.history.notice(g, g.scene == SCENE_STORY, comforts.lastFrame);
     }
     followAutoAdvance(comforts.autoAdvance, g);
     const bool markShown = comforts.autoAdvance.on && readingText(g);

@@ -76,6 +76,16 @@ void RecordedFrame::text(int x, int y, const char* text, Colour colour) {
         {.op = Call::Op::Text, .x1 = x, .y1 = y, .colour = colour, .text = keepText(text)});
 }
 
+const char* RecordedFrame::textAt(int x, int y, Colour colour) const {
+    const char* found = nullptr;
+    for (const Call& call : calls_) {
+        if (call.op == Call::Op::Text && call.x1 == x && call.y1 == y && call.colour == colour) {
+            found = texts_.data() + call.text;
+        }
+    }
+    return found;
+}
+
 void RecordedFrame::replay(Platform& platform) const {
     start_.apply(platform);
     for (const Call& call : calls_) {

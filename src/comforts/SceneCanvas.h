@@ -28,6 +28,8 @@ class RecordedFrame {
     int scene() const { return scene_; }
     // Draws the frame again, from the state it started in.
     void replay(Platform& platform) const;
+    // The text last drawn at (x, y) in `colour`, or nullptr when none was.
+    const char* textAt(int x, int y, Colour colour) const;
 
     void blend(BlendMode mode, int param);
     void fontSize(int size);
