@@ -98,6 +98,28 @@ TEST_F(History, CoversTheWindowItOpensOverWithAnOpaquePage) {
     EXPECT_EQ(cover->blendParam, 255);
 }
 
+// Over the cover only the history's own lines are drawn, each over its shadow: the message
+// window's text, its cursor and its window stay under it.
+TEST_F(History, DrawsNothingOfTheWindowOverItsCover) {
+    startGame();
+    startAtStory(g, platform, 1);
+    const std::vector<std::string> read = readPages(storyTable(), 2);
+    ASSERT_FALSE(windowLines(g).empty());
+    step(keyBit(KEY_UP));
+    ASSERT_TRUE(historyOpen());
+    const auto& draws = lastFrame().draws;
+    const auto cover = std::find_if(draws.begin(), draws.end(), [](const DrawCall& draw) {
+        return draw.op == DrawCall::Op::Box && draw.colour == Colour{0, 0, 0} && draw.filled;
+    });
+    ASSERT_NE(cover, draws.end());
+    std::vector<std::string> over;
+    for (auto draw = cover + 1; draw != draws.end(); ++draw) {
+        if (draw->op == DrawCall::Op::Image) over.push_back("picture " + draw->image);
+        if (draw->op == DrawCall::Op::Text && draw->colour == kWhite) over.push_back(draw->text);
+    }
+    EXPECT_EQ(over, read);
+}
+
 TEST_F(History, ScrollsBackAPageAndClosesPastTheNewest) {
     startGame();
     startAtStory(g, platform, 1);
