@@ -98,6 +98,28 @@ TEST_F(History, CoversTheWindowItOpensOverWithAnOpaquePage) {
     EXPECT_EQ(cover->blendParam, 255);
 }
 
+// Over the cover only the history's own lines are drawn, each over its shadow: the message
+// window's text, its cursor and its window stay under it.
+TEST_F(History, DrawsNothingOfTheWindowOverItsCover) {
+    startGame();
+    startAtStory(g, platform, 1);
+    const std::vector<std::string> read = readPages(storyTable(), 2);
+    ASSERT_FALSE(windowLines(g).empty());
+    step(keyBit(KEY_UP));
+    ASSERT_TRUE(historyOpen());
+    const auto& draws = lastFrame().draws;
+    const auto cover = std::find_if(draws.begin(), draws.end(), [](const DrawCall& draw) {
+        return draw.op == DrawCall::Op::Box && draw.colour == Colour{0, 0, 0} && draw.filled;
+    });
+    ASSERT_NE(cover, draws.end());
+    std::vector<std::string> over;
+    for (auto draw = cover + 1; draw != draws.end(); ++draw) {
+        if (draw->op == DrawCall::Op::Image) over.push_back("picture " + draw->image);
+        if (draw->op == DrawCall::Op::Text && draw->colour == kWhite) over.push_back(draw->text);
+    }
+    EXPECT_EQ(over, read);
+}
+
 TEST_F(History, ScrollsBackAPageAndClosesPastTheNewest) {
     startGame();
     startAtStory(g, platform, 1);
@@ -143,6 +165,70 @@ INSTANTIATE_TEST_SUITE_P(Keys, HistoryCloses,
                          ::testing::Values(CloseCase{"Esc", kEsc}, CloseCase{"Space", kSpace},
                                            CloseCase{"Click", kClick},
                                            CloseCase{"RightClick", keyBit(KEY_RCLICK)}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The history's pages, oldest first, as UTF-8 lines.
+std::vector<std::vector<std::string>> historyPages(const PageHistory& history) {
+    std::vector<std::vector<std::string>> pages;
+    for (int age = history.count() - 1; age >= 0; --age) {
+        std::vector<std::string> lines;
+        for (const auto& line : history.page(age)) {
+            if (line[0] != '\0') lines.push_back(cp932ToUtf8(line.data()));
+        }
+        pages.push_back(lines);
+    }
+    return pages;
+}
+
+// Reads story chapter `chapter` of `game` page by page, each page left standing for a frame
+// before Space turns it, until its history holds `pages` pages.
+void readPagesOneByOne(SideGame& game, int chapter, int pages) {
+    startAtStory(game.g, game.platform, chapter);
+    for (int frame = 0; frame < kLongestPageFrames * pages; ++frame) {
+        const int kept = game.comforts->history.count();
+        if (kept >= pages) return;
+        game.step(0);
+        if (game.comforts->history.count() > kept) {
+            game.step(kSpace);
+            game.step(0);
+        }
+    }
+}
+
+struct HeldKeyCase {
+    const char* name;
+    KeySet keys;
+};
+
+class HistoryWithKeyHeld : public History, public ::testing::WithParamInterface<HeldKeyCase> {};
+
+// A page turned in the very frame its last character is typed stood on the screen for one frame
+// only, and still it is one the player may want to read again.
+TEST_P(HistoryWithKeyHeld, KeepsEveryPageTheWindowShowed) {
+    startGame();
+    startAtStory(g, platform, 0);
+    hold(GetParam().keys);
+    runFrames(600);  // ten seconds
+    step(0);
+    const auto passed = historyPages(comforts.history);
+    ASSERT_GE(passed.size(), 4u);
+
+    SideGame reader;
+    reader.start();
+    readPagesOneByOne(reader, 0, static_cast<int>(passed.size()));
+    EXPECT_EQ(historyPages(reader.comforts->history), passed);
+
+    step(keyBit(KEY_UP));
+    ASSERT_TRUE(historyOpen());
+    const std::vector<std::string> shown = panelLines();
+    const std::vector<std::string>& newest = passed.back();
+    ASSERT_GE(shown.size(), newest.size());
+    EXPECT_TRUE(std::equal(newest.begin(), newest.end(), shown.end() - newest.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, HistoryWithKeyHeld,
+                         ::testing::Values(HeldKeyCase{"SpaceHeld", kSpace},
+                                           HeldKeyCase{"CtrlSkip", keyBit(KEY_LCTRL)}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(History, InAStageDialogueOnlyTheWheelOpensItForTheArrowsFlyTheHeroine) {

@@ -167,6 +167,60 @@ INSTANTIATE_TEST_SUITE_P(
                       LeavingCase{"LeaveTheGame", 3, kQuitQuestion, SCENE_PAUSE, 1, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(PauseMenu, EscResumesTheStoryWithTheCancelSound) {
+    openPauseMenu();
+    step(kEsc);
+    EXPECT_EQ(g.scene, SCENE_STORY);
+    EXPECT_EQ(plays(kCancelSe), 1);
+    EXPECT_FALSE(saved("save.dat"));
+}
+
+// One press backs out one step: the Esc that opened the pause, held, does not close it, and the
+// one that resumed, held on the complete page, does not open it again.
+TEST_F(PauseMenu, AHeldEscNeitherClosesTheMenuNorOpensItAgain) {
+    pauseTheStory();
+    step(kEsc, 60);
+    EXPECT_EQ(g.scene, SCENE_PAUSE);
+    step(0);
+    step(kEsc);
+    ASSERT_EQ(g.scene, SCENE_STORY);
+    g.pageComplete = 1;
+    step(kEsc, 30);
+    EXPECT_EQ(g.scene, SCENE_STORY);
+    step(0);
+    step(kEsc);
+    EXPECT_EQ(g.scene, SCENE_PAUSE);
+}
+
+struct QuestionCase {
+    const char* name;
+    int item;
+};
+
+class PauseMenuQuestion : public PauseMenu, public ::testing::WithParamInterface<QuestionCase> {};
+
+// Esc answers no, whichever answer the selector stands on, and a held Esc goes no further.
+TEST_P(PauseMenuQuestion, EscAnswersNoAndStaysInTheMenu) {
+    openPauseMenu();
+    chooseItem(GetParam().item);
+    step(0);
+    ASSERT_EQ(g.confirmActive, 1);
+    step(kEsc);
+    EXPECT_EQ(g.confirmActive, 0);
+    EXPECT_EQ(plays(kCancelSe), 1);
+    step(kEsc, 40);
+    EXPECT_EQ(g.scene, SCENE_PAUSE);
+    EXPECT_EQ(g.quitRequested, 0);
+    EXPECT_EQ(picture(), kMenuPicture);
+    EXPECT_EQ(g.pauseIndex, GetParam().item);
+    EXPECT_EQ(g.confirmCursorX, 295);
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, PauseMenuQuestion,
+                         ::testing::Values(QuestionCase{"ReturnToTheTitle", 2},
+                                           QuestionCase{"LeaveTheGame", 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // The confirm that chose a leaving item answers the question only once held for 50 more frames.
 TEST_F(PauseMenu, HeldConfirmAnswersTheQuestionAfterFiftyFrames) {
     openPauseMenu();

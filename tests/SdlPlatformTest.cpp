@@ -552,6 +552,33 @@ TEST_F(SdlPlatformTest, ScriptedKeysReplaceTheDevices) {
     EXPECT_EQ(p().heldKeys(), 0u);
 }
 
+SDL_Event spaceEvent(Uint32 type) {
+    SDL_Event event{};
+    event.type = type;
+    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.sym = SDLK_SPACE;
+    event.key.keysym.scancode = SDL_SCANCODE_SPACE;
+    return event;
+}
+
+// Space pressed and let go between two reads of the keyboard, as a quick tap between two story
+// frames is: the game reads it held once, at the next read.
+TEST_F(SdlPlatformTest, ATapBetweenTwoReadsIsHeldAtTheNext) {
+    p().pumpMessages();
+    ASSERT_EQ(p().readPad(INPUT_KEY_PAD1), 0u);
+    for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+        SDL_Event event = spaceEvent(type);
+        SDL_PushEvent(&event);
+    }
+    p().waitMs(20);  // the events are taken from the window while the game waits
+    EXPECT_EQ(p().readPad(INPUT_KEY_PAD1), 0u) << "read at the next sample, not in the middle";
+    p().pumpMessages();
+    EXPECT_EQ(p().heldKeys(), keyBit(KEY_SPACE));
+    EXPECT_EQ(p().readPad(INPUT_KEY_PAD1), BTN_4);
+    p().pumpMessages();
+    EXPECT_EQ(p().heldKeys(), 0u) << "once";
+}
+
 TEST_F(SdlPlatformTest, ScreenshotIsWrittenAtTheChosenIteration) {
     SdlOptions options;
     options.screenshotPath = (dir_ / "shot.png").string();

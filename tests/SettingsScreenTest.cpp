@@ -151,6 +151,55 @@ TEST_F(SettingsScreen, EscLeavesEachPageForTheItemsWithTheCancelSound) {
     }
 }
 
+// Esc at the items leaves as the screen's one way out does: the settings saved, the title.
+TEST_F(SettingsScreen, EscAtTheItemsSavesAndReturnsAsTheLastItemDoes) {
+    openSettings();
+    step(kDown);
+    step(0);
+    chooseItem(1);  // the speed page
+    step(kRight);
+    step(0);
+    step(kEsc);
+    ASSERT_EQ(g.settingsPage, 0);
+    step(0);
+    EXPECT_FALSE(saved("setting.dat"));
+    step(kEsc);
+    EXPECT_EQ(g.scene, SCENE_TITLE);
+    EXPECT_EQ(plays(kCancelSe), 1);
+    EXPECT_EQ(g.settingsPage, 0);
+    EXPECT_EQ(g.settingsItem, 0);
+    EXPECT_EQ(g.fadeAlpha, 0);
+    const std::vector<int32_t> written = readInts("setting.dat");
+    ASSERT_EQ(written.size(), 7u);
+    EXPECT_EQ(written[2], 75) << "the text speed chosen";
+    EXPECT_EQ(written[5], 453);
+}
+
+// One press backs out one step: the Esc that left a page, held, stays on the items.
+TEST_F(SettingsScreen, AHeldEscLeavesAPageButNotTheScreen) {
+    openSettings();
+    chooseItem(0);
+    step(0);
+    step(kEsc, 60);
+    EXPECT_EQ(g.settingsPage, 0);
+    EXPECT_EQ(g.scene, SCENE_SETTINGS);
+    EXPECT_FALSE(saved("setting.dat"));
+}
+
+// An Esc held when the screen opens waits to be let go.
+TEST_F(SettingsScreen, AnEscHeldFromBeforeDoesNotLeave) {
+    startGame();
+    hold(kEsc);
+    runFrames(1);
+    g.scene = SCENE_SETTINGS;
+    g.fadeAlpha = 0;
+    step(kEsc, 60);
+    EXPECT_EQ(g.scene, SCENE_SETTINGS);
+    step(0);
+    step(kEsc);
+    EXPECT_EQ(g.scene, SCENE_TITLE);
+}
+
 TEST_F(SettingsScreen, HeldRightRaisesTheTextSpeedAtOnceThenEveryTwentyFirstFrame) {
     openSettings({1, 198, 150, 528, 528, 292, 198});
     ASSERT_EQ(g.speedLevel, 0);

@@ -111,6 +111,8 @@ TEST_P(ClearedStage, IsKeptAndPlaysTheSameFromAnotherSaveFolder) {
     write("save/mdata.dat", std::string(56, '\x01'));
     EXPECT_EQ(check(kept[0]), 0) << read("err.txt");
     EXPECT_EQ(read("err.txt"), "");
+    EXPECT_EQ(read("out.txt"), kept[0].string() + ": stage " + std::to_string(header.stage) + ", " +
+                                   std::to_string(header.frames) + " frames, matched\n");
     // Watching wrote nothing of the recorded run's records into the watcher's files.
     EXPECT_EQ(read("save/pdata.dat"), std::string(20, '\x7f') + std::string("\x01\0\0\0", 4));
 }

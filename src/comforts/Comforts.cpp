@@ -12,6 +12,19 @@ constexpr const char* kAutoMarkPath = "chara\\auto.bmp";
 constexpr KeySet kMouseEvents =
     keyBit(KEY_CLICK) | keyBit(KEY_RCLICK) | keyBit(KEY_WHEELUP) | keyBit(KEY_WHEELDOWN);
 
+// Esc and the pad's third button, with which the menus back out.
+constexpr KeySet kCancelKeys = keyBit(KEY_ESC) | keyBit(padKey(3));
+
+// Where Esc backs out, one press backs out one step: an Esc still held from the step or the
+// screen before waits to be let go, so that it neither backs out twice nor, resuming the story,
+// opens the pause again.
+KeySet heldOverCancel(const GameState& g, const Comforts& comforts, const ComfortInput& input) {
+    const KeySet held = input.held & kCancelKeys;
+    if (g.scene == SCENE_PAUSE || g.scene == SCENE_SETTINGS) return held & ~input.pressed;
+    if (g.scene == SCENE_STORY && comforts.lastFrame.scene() == SCENE_PAUSE) return held;
+    return 0;
+}
+
 ComfortInput readInput(const Comforts& comforts, Platform& platform) {
     ComfortInput input;
     input.held = platform.heldKeys();
@@ -68,7 +81,7 @@ bool runOpenOverlay(GameState& g, Comforts& comforts, Platform& platform,
                             ? runFieldPause(comforts.pause, g, platform, input)
                             : runHistory(comforts.historyPanel, comforts.history, platform, input);
     // Whatever is held now, the key that closed it among them, acts only once let go.
-    if (closed) comforts.heldAtClose = input.held;
+    if (closed) comforts.keptUntilLetGo = input.held;
     return true;
 }
 
@@ -83,15 +96,16 @@ bool comfortsHoldFrame(GameState& g, Comforts& comforts, Platform& platform) {
         comforts.drawing.apply(platform);
         return true;
     }
-    comforts.heldAtClose &= input.held;
-    platform.hideKeys(comforts.heldAtClose);
+    comforts.keptUntilLetGo =
+        (comforts.keptUntilLetGo & input.held) | heldOverCancel(g, comforts, input);
+    platform.hideKeys(comforts.keptUntilLetGo);
     prepareAutoAdvance(comforts.autoAdvance, g, platform, input);
     return false;
 }
 
 void finishComfortFrame(GameState& g, Comforts& comforts, Platform& platform) {
     if (comforts.lastFrame.scene() == g.scene && readingText(g)) {
-        comforts.history.notice(g, g.scene == SCENE_STORY);
+        comforts.history.notice(g, g.scene == SCENE_STORY, comforts.lastFrame);
     }
     followAutoAdvance(comforts.autoAdvance, g);
     const bool markShown = comforts.autoAdvance.on && readingText(g);

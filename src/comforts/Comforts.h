@@ -19,7 +19,9 @@ namespace orv {
 struct Comforts {
     KeySet previousKeys = 0;
     uint32_t previousPad = 0;
-    KeySet heldAtClose = 0;  // kept from the game until let go
+    // Kept from the game until let go: what was held when the pause or the history closed, and
+    // an Esc held over where one press backs out one step.
+    KeySet keptUntilLetGo = 0;
 
     DrawingState drawing;      // what the last scene frame left in force
     RecordedFrame lastFrame;   // the last scene frame's drawing

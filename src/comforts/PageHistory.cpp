@@ -2,27 +2,46 @@
 
 #include <cstring>
 
+#include "story/MessageWindow.h"
 #include "story/TextEngine.h"
 
 namespace orv {
 
-void PageHistory::notice(const GameState& g, bool story) {
+void PageHistory::notice(const GameState& g, bool story, const RecordedFrame& frame) {
     // Every turn of a page empties the window, so a page read twice is kept twice.
     if (g.messageLines[0][0] == '\0') {
+        // Advance or skip held turns a page in the frame that types its last character: the
+        // page stood only in that frame's drawing.
+        if (!windowKept_) keepDrawnPage(frame);
         windowKept_ = false;
         return;
     }
     if (windowKept_) return;
     const TextTable table = story ? storyTable() : dialogueTable();
     if (readerWait(g, table) != ReaderWait::AtPageEnd) return;
+    keep(g.messageLines);
+    windowKept_ = true;
+}
+
+void PageHistory::keep(const char (&lines)[kLines][kMessageLineBytes]) {
     Page& page = pages_[next_];
     for (int line = 0; line < kLines; ++line) {
-        std::memcpy(page[line].data(), g.messageLines[line], kMessageLineBytes);
+        std::memcpy(page[line].data(), lines[line], kMessageLineBytes);
         page[line].back() = '\0';
     }
     next_ = (next_ + 1) % kPages;
     if (count_ < kPages) ++count_;
-    windowKept_ = true;
+}
+
+void PageHistory::keepDrawnPage(const RecordedFrame& frame) {
+    char lines[kLines][kMessageLineBytes]{};
+    for (int line = 0; line < kLines; ++line) {
+        const TextOrigin origin = messageLineOrigin(line);
+        if (const char* text = frame.textAt(origin.x, origin.y, kMessageType.text)) {
+            std::strncpy(lines[line], text, kMessageLineBytes - 1);
+        }
+    }
+    if (lines[0][0] != '\0') keep(lines);
 }
 
 const PageHistory::Page& PageHistory::page(int age) const {

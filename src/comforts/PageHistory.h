@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "comforts/SceneCanvas.h"
 #include "state/GameState.h"
 
 namespace orv {
@@ -15,14 +16,18 @@ class PageHistory {
     static constexpr int kLines = 5;
     using Page = std::array<std::array<char, kMessageLineBytes>, kLines>;  // code page 932
 
-    // Looks at the window after a frame of the story (`story`) or of a stage dialogue and keeps
-    // its page the first time it stands fully typed.
-    void notice(const GameState& g, bool story);
+    // Looks at the window after a frame of the story (`story`) or of a stage dialogue, drawn as
+    // `frame`, and keeps its page the first time it stands fully typed, or the page the frame
+    // showed when the frame turned it.
+    void notice(const GameState& g, bool story, const RecordedFrame& frame);
     int count() const { return count_; }
     // Page `age` counted back from the newest (0).
     const Page& page(int age) const;
 
   private:
+    void keep(const char (&lines)[kLines][kMessageLineBytes]);
+    void keepDrawnPage(const RecordedFrame& frame);
+
     std::array<Page, kPages> pages_{};
     int count_ = 0;
     int next_ = 0;             // where the next page goes

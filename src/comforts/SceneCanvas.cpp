@@ -76,6 +76,16 @@ void RecordedFrame::text(int x, int y, const char* text, Colour colour) {
         {.op = Call::Op::Text, .x1 = x, .y1 = y, .colour = colour, .text = keepText(text)});
 }
 
+const char* RecordedFrame::textAt(int x, int y, Colour colour) const {
+    const char* found = nullptr;
+    for (const Call& call : calls_) {
+        if (call.op == Call::Op::Text && call.x1 == x && call.y1 == y && call.colour == colour) {
+            found = texts_.data() + call.text;
+        }
+    }
+    return found;
+}
+
 void RecordedFrame::replay(Platform& platform) const {
     start_.apply(platform);
     for (const Call& call : calls_) {
@@ -119,24 +129,24 @@ void SceneCanvas::setBlend(BlendMode mode, int param) {
 
 void SceneCanvas::drawImage(int x, int y, ImageHandle image, bool transparent) {
     record_.image(x, y, image, transparent);
-    platform_.drawImage(x, y, image, transparent);
+    if (shown_) platform_.drawImage(x, y, image, transparent);
 }
 
 void SceneCanvas::drawStretched(int x1, int y1, int x2, int y2, ImageHandle image,
                                 bool transparent) {
     record_.stretched(x1, y1, x2, y2, image, transparent);
-    platform_.drawStretched(x1, y1, x2, y2, image, transparent);
+    if (shown_) platform_.drawStretched(x1, y1, x2, y2, image, transparent);
 }
 
 void SceneCanvas::drawRotated(int x, int y, double scale, double angle, ImageHandle image,
                               bool transparent, bool mirrored) {
     record_.rotated(x, y, scale, angle, image, transparent, mirrored);
-    platform_.drawRotated(x, y, scale, angle, image, transparent, mirrored);
+    if (shown_) platform_.drawRotated(x, y, scale, angle, image, transparent, mirrored);
 }
 
 void SceneCanvas::drawBox(int x1, int y1, int x2, int y2, Colour colour, bool filled) {
     record_.box(x1, y1, x2, y2, colour, filled);
-    platform_.drawBox(x1, y1, x2, y2, colour, filled);
+    if (shown_) platform_.drawBox(x1, y1, x2, y2, colour, filled);
 }
 
 void SceneCanvas::setFontSize(int size) {
@@ -153,7 +163,7 @@ void SceneCanvas::setFontFace(const char* cp932Name) {
 
 void SceneCanvas::drawText(int x, int y, const char* cp932Text, Colour colour) {
     record_.text(x, y, cp932Text, colour);
-    platform_.drawText(x, y, cp932Text, colour);
+    if (shown_) platform_.drawText(x, y, cp932Text, colour);
 }
 
 }  // namespace orv

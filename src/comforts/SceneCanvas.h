@@ -28,6 +28,8 @@ class RecordedFrame {
     int scene() const { return scene_; }
     // Draws the frame again, from the state it started in.
     void replay(Platform& platform) const;
+    // The text last drawn at (x, y) in `colour`, or nullptr when none was.
+    const char* textAt(int x, int y, Colour colour) const;
 
     void blend(BlendMode mode, int param);
     void fontSize(int size);
@@ -60,11 +62,12 @@ class RecordedFrame {
 };
 
 // The platform as a scene frame sees it: every call goes through, and the frame's drawing is
-// followed (the state it leaves for the next frame) and recorded.
+// followed (the state it leaves for the next frame) and recorded. A frame that will not be shown
+// (`shown` false) is followed and recorded but its pictures, boxes and texts are not drawn.
 class SceneCanvas : public Platform {
   public:
-    SceneCanvas(Platform& platform, DrawingState& state, RecordedFrame& record)
-        : platform_(platform), state_(state), record_(record) {}
+    SceneCanvas(Platform& platform, DrawingState& state, RecordedFrame& record, bool shown = true)
+        : platform_(platform), state_(state), record_(record), shown_(shown) {}
 
     void setWindowTitle(const char* title) override { platform_.setWindowTitle(title); }
     void requestWindowMode(int windowed) override { platform_.requestWindowMode(windowed); }
@@ -132,6 +135,7 @@ class SceneCanvas : public Platform {
     Platform& platform_;
     DrawingState& state_;
     RecordedFrame& record_;
+    bool shown_;
 };
 
 }  // namespace orv

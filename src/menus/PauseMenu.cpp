@@ -36,9 +36,21 @@ void showPicture(GameState& g, PausePicture picture) {
     g.pauseBackground = g.pauseMenuImages[picture];
 }
 
+void answerNo(GameState& g) {
+    g.pauseNotice = kAfterNoFrames;
+    g.confirmActive = 0;
+    g.confirmCursorX = kAnswerYesX;
+}
+
 void runQuestion(GameState& g, Platform& platform) {
     const uint32_t pad = platform.readPad(INPUT_KEY_PAD1);
     stepAnswerSelector(g.confirmCursorX, pad, g, platform);
+    // Esc takes the question back, as "no" does.
+    if ((pad & BTN_3) != 0) {
+        playEffect(g, platform, SE_CANCEL);
+        answerNo(g);
+        return;
+    }
 
     const bool confirm = (pad & BTN_4) != 0;
     if (g.confirmLock > 0) {
@@ -55,9 +67,7 @@ void runQuestion(GameState& g, Platform& platform) {
             g.quitRequested = 1;
         }
     } else {
-        g.pauseNotice = kAfterNoFrames;
-        g.confirmActive = 0;
-        g.confirmCursorX = kAnswerYesX;
+        answerNo(g);
     }
 }
 
@@ -105,9 +115,15 @@ void runMenu(GameState& g, Platform& platform) {
         g.pauseIndex += step.move;
         playEffect(g, platform, SE_CURSOR);
     }
-    if ((platform.readPad(INPUT_KEY_PAD1) & BTN_4) == 0) return;
-    playEffect(g, platform, SE_CONFIRM);
-    chooseItem(g);
+    const uint32_t pad = platform.readPad(INPUT_KEY_PAD1);
+    if ((pad & BTN_4) != 0) {
+        playEffect(g, platform, SE_CONFIRM);
+        chooseItem(g);
+    } else if ((pad & BTN_3) != 0) {
+        // Esc goes back to the story, as resume does.
+        playEffect(g, platform, SE_CANCEL);
+        g.scene = SCENE_STORY;
+    }
 }
 
 }  // namespace

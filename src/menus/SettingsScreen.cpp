@@ -111,6 +111,11 @@ void runTopLevel(GameState& g, Platform& platform, uint32_t pad) {
     placeCursor(g);
     if ((pad & BTN_4) == 0) {
         g.settingsLock = 0;
+        // Esc leaves the screen the one way it has: save and return.
+        if ((pad & BTN_3) != 0) {
+            playEffect(g, platform, SE_CANCEL);
+            g.settingsPage = PAGE_SAVE;
+        }
     } else if (g.settingsLock == 0) {
         playEffect(g, platform, SE_CONFIRM);
         g.settingsPage = g.settingsItem + 1;

@@ -32,12 +32,16 @@ int speedFor(KeySet watcher) {
 }
 
 // Two lines on a plate at the foot of the score panel: "リプレイ ステージ3" and
-// "2026-12-15 14:25 ×4". The blend in force is left as it is: the next frame's first pictures are
-// drawn under it.
+// "2026-12-15 14:25 ×4", or "一時停止" (paused) for the speed while paused (speed 0). The blend in
+// force is left as it is: the next frame's first pictures are drawn under it.
 void drawCaption(Platform& platform, const ReplayHeader& header, int speed) {
     char lines[2][96];
     std::snprintf(lines[0], sizeof lines[0], "リプレイ　ステージ%d", header.stage);
-    std::snprintf(lines[1], sizeof lines[1], "%.16s　×%d", header.date.c_str(), speed);
+    if (speed == 0) {
+        std::snprintf(lines[1], sizeof lines[1], "%.16s　一時停止", header.date.c_str());
+    } else {
+        std::snprintf(lines[1], sizeof lines[1], "%.16s　×%d", header.date.c_str(), speed);
+    }
     platform.drawBox(kPlateLeft, kPlateTop, kPlateRight, kPlateBottom, kPlateColour, true);
     platform.drawBox(kPlateLeft, kPlateTop, kPlateRight, kPlateBottom, kPlateEdge, false);
     platform.setFontSize(kCaptionFontSize);
@@ -67,6 +71,10 @@ int playReplay(GameState& g, Platform& platform, ReplayPlayer& replay,
         before = watcher;
         if (paused) {
             if (platform.pumpMessages()) return 0;
+            platform.clearScreen();
+            comforts->lastFrame.replay(platform);
+            drawCaption(platform, replay.header(), 0);
+            platform.present();
             platform.waitMs(kPausedWaitMs);
             continue;
         }
@@ -90,6 +98,10 @@ int playReplay(GameState& g, Platform& platform, ReplayPlayer& replay,
                 return 3;
             }
         }
+    }
+    if (!controls.watcher) {
+        std::cout << fileName << ": stage " << replay.header().stage << ", "
+                  << replay.header().frames << " frames, matched\n";
     }
     return 0;
 }

@@ -89,14 +89,14 @@ int startUp(GameState& g, Platform& platform) {
 FrameResult runFrame(GameState& g, Comforts& comforts, Platform& platform,
                      const FrameOutput& output) {
     if (platform.pumpMessages() || g.quitRequested != 0) return FrameResult::Ended;
-    platform.clearScreen();
+    if (output.shown) platform.clearScreen();
     FrameResult result = FrameResult::Played;
     if (const int pending = platform.pendingLoads(); pending >= 1) {
         drawLoadingLine(platform, pending);
         result = FrameResult::Loading;
     } else if (!comfortsHoldFrame(g, comforts, platform)) {
         comforts.lastFrame.begin(g.scene, comforts.drawing);
-        SceneCanvas canvas(platform, comforts.drawing, comforts.lastFrame);
+        SceneCanvas canvas(platform, comforts.drawing, comforts.lastFrame, output.shown);
         dispatchScene(g, canvas);
         ++g.frameCounter;
         finishComfortFrame(g, comforts, platform);

@@ -18,8 +18,8 @@ enum class FrameResult {
     Played,   // one scene frame ran
 };
 
-// How a frame reaches the screen: shown, after `overlay` (if any) has drawn over it, or drawn and
-// dropped unseen (a replay played faster shows only the last frame of each group).
+// How a frame reaches the screen: shown, after `overlay` (if any) has drawn over it, or run
+// without drawing the scene (a replay played faster shows only the last frame of each group).
 struct FrameOutput {
     bool shown = true;
     std::function<void(Platform&)> overlay;

@@ -21,8 +21,8 @@ void drawLines(const GameState& g, Platform& platform, int offset, Colour colour
     const int lines = std::clamp(g.lineNumber, 1, kWindowLines);
     for (int i = 0; i < lines; ++i) {
         if (g.messageLines[i][0] == '\0') continue;
-        platform.drawText(kLineX + offset, kFirstLineY + kMessageType.lineSpacing * i + offset,
-                          g.messageLines[i], colour);
+        const TextOrigin origin = messageLineOrigin(i);
+        platform.drawText(origin.x + offset, origin.y + offset, g.messageLines[i], colour);
     }
 }
 
@@ -43,6 +43,10 @@ void drawMessageLines(const GameState& g, Platform& platform) {
     platform.setFontSize(kMessageType.fontSize);
     drawLines(g, platform, kMessageType.shadowOffset, kMessageType.shadow);
     drawLines(g, platform, 0, kMessageType.text);
+}
+
+TextOrigin messageLineOrigin(int line) {
+    return {kLineX, kFirstLineY + kMessageType.lineSpacing * line};
 }
 
 void drawAtPageCursor(const GameState& g, Platform& platform, ImageHandle image) {

@@ -25,6 +25,13 @@ void drawWindowBackground(GameState& g, Platform& platform);
 // Draws the filled lines of the window (line 1 always, up to line 5), each over a grey shadow.
 void drawMessageLines(const GameState& g, Platform& platform);
 
+// Where the text of line `line` (0 for the first) is drawn; its shadow lies
+// kMessageType.shadowOffset right and down of it.
+struct TextOrigin {
+    int x, y;
+};
+TextOrigin messageLineOrigin(int line);
+
 // Draws `image` where the page cursor stands: after the last character typed.
 void drawAtPageCursor(const GameState& g, Platform& platform, ImageHandle image);
 

@@ -50,10 +50,20 @@ slow movement with the hit marker shown
 confirm, next page
 .TP
 .B Esc
-cancel, pause
+cancel, pause, back out of a screen; answers no to a question
 .TP
 .B Left Ctrl
 skip text
+.TP
+.B A
+auto\-advance on or off in the story and the dialogues
+.TP
+.BR Up ", " "mouse wheel up"
+the history of the pages read (in a stage's dialogue the wheel only); Up, Down and the wheel
+scroll it by a page, Page Up and Page Down by a screen; Esc, Space or a click closes it
+.TP
+.B Left click
+confirm, next page, as Space
 .TP
 .BR Alt+Enter ", " F11
 switch between window and full screen; kept for the next start
@@ -61,8 +71,11 @@ switch between window and full screen; kept for the next start
 .B F12
 save a screenshot as PNG in the pictures folder
 .PP
+Watching a replay: Space pauses and resumes, holding Right plays 4 times as fast and holding
+Left Ctrl 16 times, Esc leaves.
+.PP
 A game pad works as well: stick or d\-pad to move, buttons A to shoot, X to bomb and cancel,
-Y to confirm and the right shoulder to skip.
+Y to confirm, the right shoulder to skip and Start to pause a stage.
 .SH FILES
 .TP
 .I $XDG_DATA_HOME/orvenna/
@@ -72,6 +85,11 @@ Without XDG_DATA_HOME, ~/.local/share/orvenna/.
 A game run from its build tree keeps them in the folder
 .I save
 of the working folder instead.
+.TP
+.I $XDG_DATA_HOME/orvenna/replays/
+The replays of the stages played, one
+.I .orvrep
+file each.
 .TP
 .I ../share/games/orvenna/
 The pictures, music and movie, found beside the game's own folder.

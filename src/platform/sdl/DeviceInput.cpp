@@ -105,8 +105,27 @@ void DeviceInput::handleMouse(const SDL_Event& event) {
     }
 }
 
+void DeviceInput::latchPress(const SDL_Event& event) {
+    if (event.type == SDL_KEYDOWN && event.key.repeat == 0) {
+        for (const KeyboardKey& key : kKeyboard) {
+            if (key.scancode == event.key.keysym.scancode) pressedSinceSample_ |= keyBit(key.key);
+        }
+    } else if (event.type == SDL_CONTROLLERBUTTONDOWN && pad_ && event.cbutton.which == padId_) {
+        for (size_t i = 0; i < kPadButtons.size(); ++i) {
+            if (event.cbutton.button == kPadButtons[i]) {
+                pressedSinceSample_ |= keyBit(static_cast<Key>(KEY_PAD1 + i));
+            }
+        }
+        for (const PadDirection& direction : kPadDirections) {
+            if (event.cbutton.button == direction.dpad)
+                pressedSinceSample_ |= keyBit(direction.key);
+        }
+    }
+}
+
 void DeviceInput::handle(const SDL_Event& event) {
     handleMouse(event);
+    latchPress(event);
     if (event.type == SDL_CONTROLLERDEVICEADDED && !pad_) {
         openFirstController();
     } else if (event.type == SDL_CONTROLLERDEVICEREMOVED && pad_ && event.cdevice.which == padId_) {
@@ -118,8 +137,9 @@ void DeviceInput::handle(const SDL_Event& event) {
 }
 
 KeySet DeviceInput::sample() {
-    KeySet held = mouseEvents_;
+    KeySet held = mouseEvents_ | pressedSinceSample_;
     mouseEvents_ = 0;
+    pressedSinceSample_ = 0;
     if (pointerShown_ && SDL_GetTicks64() - pointerMovedAt_ >= kPointerHideMs) {
         SDL_ShowCursor(SDL_DISABLE);
         pointerShown_ = false;

@@ -21,19 +21,24 @@ class DeviceInput {
     // Follows controllers being plugged in and pulled out, and the mouse.
     void handle(const SDL_Event& event);
     // Keys held right now (after the event queue has been pumped), with the mouse's events since
-    // the last sample.
+    // the last sample and the keys and buttons pressed since then though let go already: a tap
+    // shorter than a frame is held for one sample.
     KeySet sample();
+    // Forgets the presses kept for the next sample: they have acted already (a movie skipped).
+    void forgetPresses() { pressedSinceSample_ = 0; }
     // Strength 0..1000 on both motors; nothing without a controller.
     void rumble(int strength, int durationMs);
 
   private:
     void openFirstController();
     void handleMouse(const SDL_Event& event);
+    void latchPress(const SDL_Event& event);
     KeySet samplePad() const;
 
     SDL_GameController* pad_ = nullptr;
     SDL_JoystickID padId_ = -1;
     KeySet mouseEvents_ = 0;
+    KeySet pressedSinceSample_ = 0;
     Uint64 pointerMovedAt_ = 0;
     bool pointerShown_ = true;
 };

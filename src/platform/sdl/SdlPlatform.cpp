@@ -409,6 +409,7 @@ void SdlPlatform::playMovie(const char* path) {
     lastMovie_ = playMovieFile(window_.renderer(), dataFilePath(options_.dataDir, path),
                                options_.script.empty(),
                                [this](const SDL_Event& event) { handleEvent(event); });
+    input_.forgetPresses();
 }
 
 int SdlPlatform::random(int n) {
