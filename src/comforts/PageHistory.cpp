@@ -13,7 +13,7 @@ void PageHistory::notice(const GameState& g, bool story) {
         return;
     }
     if (windowKept_) return;
-    const TextTable table = story ? storyTable() : dialogueTable();
+    const TextTable table = story ? storyTable(g.language) : dialogueTable(g.language);
     if (readerWait(g, table) != ReaderWait::AtPageEnd) return;
     Page& page = pages_[next_];
     for (int line = 0; line < kLines; ++line) {
