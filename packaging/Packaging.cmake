@@ -72,7 +72,7 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "bullet-pattern shooter told through a vis
 set(CPACK_PACKAGE_DESCRIPTION "\
 A shrine maiden flies five vertically scrolling stages, dodging the volleys
 of enemy waves and facing a boss at the end of each. Between the stages the
-story (in Japanese) is typed out page by page over still pictures, with its
+story (in Japanese or English) is typed out page by page over still pictures, with its
 own music and an opening movie. A gallery, a music room, best scores and a
 small runner game fill up as the story is played.")
 set(CPACK_PACKAGE_HOMEPAGE_URL https://orvenna.github.io/)
@@ -86,6 +86,6 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-ipaexfont-mincho)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipaexfont-mincho, fonts-ebgaramond")
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
 include(CPack)

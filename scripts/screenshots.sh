@@ -31,7 +31,7 @@ shot() {
     printf '%s\n' "# $name" "$@" >"$work/$name.keys"
     echo "== $name"
     # shellcheck disable=SC2086
-    (cd "$work" && "$game" --data "$data" --seed 1 $options --input "$name.keys" \
+    (cd "$work" && "$game" --data "$data" --seed 1 --language ja $options --input "$name.keys" \
         --frames "$frames" --screenshot "$out/$name.png")
 }
 
@@ -56,3 +56,11 @@ for stage in 1 2 3 4 5; do
 done
 shot talisman-bomb 566 "--stage 2" "0-300 lctrl" "300-566 z" "520 x"
 shot game-over 1400 "--stage 1" "0-300 lctrl"
+
+# The same screens in English (the settings' language switch chooses English there too).
+shot title-en 330 "--language en" "${title[@]}"
+shot story-en 360 "--language en --story 1"
+shot dialogue-en 150 "--language en --stage 2"
+shot settings-en 450 "--language en" "${title[@]}" "340 down" "350 down" "370 space"
+shot extras-en 460 "--language en" "${extras[@]}"
+shot music-room-en 580 "--language en" "${extras[@]}" "480 down" "500 space"

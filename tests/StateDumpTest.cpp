@@ -185,6 +185,10 @@ class FieldCoverage {
     void text(const char* name, const T& x) {
         reach(name, x);
     }
+    template <class T>
+    void unlessZero(const char* name, const T& x) {
+        reach(name, x);
+    }
 
     void check() {
         std::sort(reached_.begin(), reached_.end(),

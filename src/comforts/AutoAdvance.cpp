@@ -49,7 +49,8 @@ void followAutoAdvance(AutoAdvance& automatic, const GameState& g) {
         automatic.waiting = false;
         return;
     }
-    const TextTable table = g.scene == SCENE_STORY ? storyTable() : dialogueTable();
+    const TextTable table =
+        g.scene == SCENE_STORY ? storyTable(g.language) : dialogueTable(g.language);
     if (readerWait(g, table) == ReaderWait::None) {
         automatic.waiting = false;
     } else if (!automatic.waiting) {

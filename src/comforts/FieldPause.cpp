@@ -36,10 +36,13 @@ void drawMenu(const FieldPause& pause, const GameState& g, Platform& platform) {
     platform.setBlend(BLEND_ALPHA, kDimAlpha);
     platform.drawBox(0, 0, kScreenWidth, kScreenHeight, Colour{0, 0, 0}, true);
     platform.setBlend(BLEND_ALPHA, 255);
-    setMenuFont(platform, 32);
-    drawPlacedText(platform, heading());
-    setMenuFont(platform, 24);
-    for (int item = 0; item < 2; ++item) drawPlacedText(platform, itemLabel(item));
+    const auto language = static_cast<Language>(g.language);
+    setMenuFont(platform, 32, language);
+    drawPlacedText(platform, heading(), kMenuWhite, language);
+    setMenuFont(platform, 24, language);
+    for (int item = 0; item < 2; ++item) {
+        drawPlacedText(platform, itemLabel(item), kMenuWhite, language);
+    }
     platform.drawImage(kCursorX, kFirstItemY + kItemSpacing * pause.item, g.menuCursorImage, true);
 }
 

@@ -17,7 +17,7 @@ void PageHistory::notice(const GameState& g, bool story, const RecordedFrame& fr
         return;
     }
     if (windowKept_) return;
-    const TextTable table = story ? storyTable() : dialogueTable();
+    const TextTable table = story ? storyTable(g.language) : dialogueTable(g.language);
     if (readerWait(g, table) != ReaderWait::AtPageEnd) return;
     keep(g.messageLines);
     windowKept_ = true;

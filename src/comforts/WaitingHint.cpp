@@ -14,7 +14,8 @@ constexpr int kLastWaitingPhase = 1;  // the logo is phase 0, the warning 1
 constexpr Colour kHintColour{220, 220, 220};
 
 const PlacedText& hintLine() {
-    static const PlacedText text = placeText(288, 540, "スペースキーを押してください");
+    static const PlacedText text =
+        placeCentred(288, 540, kFontSize, "スペースキーを押してください");
     return text;
 }
 
@@ -31,8 +32,9 @@ bool showWaitingHint(WaitingHint& hint, const GameState& g, Platform& platform, 
     if (hint.idleFrames < kIdleFrames) return false;
     if ((hint.idleFrames - kIdleFrames) / kBlinkFrames % 2 != 0) return false;
     platform.setBlend(BLEND_ALPHA, 255);
-    setMenuFont(platform, kFontSize);
-    drawPlacedText(platform, hintLine(), kHintColour);
+    const auto language = static_cast<Language>(g.language);
+    setMenuFont(platform, kFontSize, language);
+    drawPlacedText(platform, hintLine(), kHintColour, language);
     return true;
 }
 

@@ -22,22 +22,30 @@ struct CreditsPage {
     std::vector<PlacedText> lines;
 };
 
+constexpr int kLineSize = 25;
+
 const CreditsPage kPages[] = {
     {600,
      1000,
-     {placeText(190, 250, "イラスト・脚本・音楽・プログラム"), placeText(360, 350, "Tarnwick")}},
+     {placeCentred(190, 250, kLineSize, "イラスト・脚本・音楽・プログラム"),
+      placeCentred(360, 350, kLineSize, "Tarnwick")}},
     {1100,
      1500,
-     {placeText(280, 250, "開発言語（ライブラリ）"), placeText(300, 350, "C++（SDL）")}},
-    {1600, 2000, {placeText(290, 250, "使用したフリーソフト"), placeText(350, 350, "Beam2002")}},
+     {placeCentred(280, 250, kLineSize, "開発言語（ライブラリ）"),
+      placeCentred(300, 350, kLineSize, "C++（SDL）")}},
+    {1600,
+     2000,
+     {placeCentred(290, 250, kLineSize, "使用したフリーソフト"),
+      placeCentred(350, 350, kLineSize, "Beam2002")}},
     {2100,
      2500,
-     {placeText(360, 200, "主題歌"), placeText(260, 300, "タイトル『Sefnaril』"),
-      placeText(260, 350, "歌　Corvane（Ostrel様）")}},
+     {placeCentred(360, 200, kLineSize, "主題歌"),
+      placeCentred(260, 300, kLineSize, "タイトル『Sefnaril』"),
+      placeCentred(260, 350, kLineSize, "歌　Corvane（Ostrel様）")}},
     {2600,
      3000,
-     {placeText(170, 250, "この度は『Orvenna』をプレイして頂き"),
-      placeText(290, 350, "有り難うございます。")}},
+     {placeCentred(170, 250, kLineSize, "この度は『Orvenna』をプレイして頂き"),
+      placeCentred(290, 350, kLineSize, "有り難うございます。")}},
 };
 
 }  // namespace
@@ -50,10 +58,13 @@ void runCreditsFrame(GameState& g, Platform& platform) {
     ++g.creditsTimer;
 
     platform.setBlend(BLEND_ALPHA, 255);
-    setMenuFont(platform, 25);
+    const auto language = static_cast<Language>(g.language);
+    setMenuFont(platform, kLineSize, language);
     for (const CreditsPage& page : kPages) {
         if (g.creditsTimer < page.first || g.creditsTimer > page.last) continue;
-        for (const PlacedText& line : page.lines) drawPlacedText(platform, line);
+        for (const PlacedText& line : page.lines) {
+            drawPlacedText(platform, line, kMenuWhite, language);
+        }
     }
 
     if (g.creditsTimer >= kEndFrame) {

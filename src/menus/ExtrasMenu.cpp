@@ -20,12 +20,13 @@ constexpr MenuList kExtrasList{&GameState::extrasIndex,
                                SE_CONFIRM};
 constexpr int kRunnerPrologueChapter = 7;
 constexpr Colour kLockedGrey{155, 155, 155};
+constexpr int kItemSize = 20;
 
 const PlacedText kItems[] = {
-    placeText(340, 240, "イラスト鑑賞"),
-    placeText(363, 270, "音楽鑑賞"),
-    placeText(330, 300, "走れ！zazu"),
-    placeText(380, 330, "得点"),
+    placeCentred(340, 240, kItemSize, "イラスト鑑賞"),
+    placeCentred(363, 270, kItemSize, "音楽鑑賞"),
+    placeCentred(330, 300, kItemSize, "走れ！zazu"),
+    placeCentred(380, 330, kItemSize, "得点"),
 };
 
 bool runnerUnlocked(const GameState& g) {
@@ -33,10 +34,11 @@ bool runnerUnlocked(const GameState& g) {
 }
 
 void drawItems(const GameState& g, Platform& platform) {
-    setMenuFont(platform, 20);
+    const auto language = static_cast<Language>(g.language);
+    setMenuFont(platform, kItemSize, language);
     for (int item = EXTRAS_GALLERY; item <= EXTRAS_HIGH_SCORES; ++item) {
         const bool greyed = item == EXTRAS_RUNNER && !runnerUnlocked(g);
-        drawPlacedText(platform, kItems[item], greyed ? kLockedGrey : kMenuWhite);
+        drawPlacedText(platform, kItems[item], greyed ? kLockedGrey : kMenuWhite, language);
     }
 }
 

@@ -21,8 +21,11 @@ const PlacedText kStageLabels[] = {
 void drawScores(const GameState& g, Platform& platform) {
     for (int stage = 0; stage < 5; ++stage) {
         const PlacedText& label = kStageLabels[stage];
+        // The Japanese label ends in an ideographic space; the English is followed by a plain one.
+        const bool english = g.language == LANGUAGE_ENGLISH;
         char line[64];
-        std::snprintf(line, sizeof line, "%s%d", label.cp932.c_str(),
+        std::snprintf(line, sizeof line, english ? "%s %d" : "%s%d",
+                      (english ? label.english : label.cp932).c_str(),
                       g.stageRecords.bestScores[stage]);
         platform.drawText(label.x, label.y, line, kMenuWhite);
     }
@@ -33,7 +36,7 @@ void drawScores(const GameState& g, Platform& platform) {
 void runHighScoresFrame(GameState& g, Platform& platform) {
     platform.setBlend(BLEND_ALPHA, 255);
     platform.drawImage(0, 0, g.highScoresImage, false);
-    setMenuFont(platform, 20);
+    setMenuFont(platform, 20, static_cast<Language>(g.language));
     drawBackButtonHighlight(platform);  // the back button is the only thing to choose
     platform.setBlend(BLEND_ALPHA, 255);
     drawScores(g, platform);

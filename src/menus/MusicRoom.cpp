@@ -33,21 +33,24 @@ constexpr int rowY(int row) {
     return kFirstRowY + kMenuRowSpacing * row;
 }
 
+constexpr int kTitleSize = 20;
+
 const MusicRow kRows[kMusicFlagCount] = {
-    {placeText(260, rowY(0), "Sefnaril（歌　Corvane）"), BGM_OPENING},
-    {placeText(300, rowY(1), "Sefnaril（ピアノ）"), BGM_THEME_PIANO},
-    {placeText(310, rowY(2), "Sefnaril（ボス）"), BGM_BOSS_5},
-    {placeText(340, rowY(3), "消えゆく記憶"), BGM_FADING_MEMORY},
-    {placeText(270, rowY(4), "消えゆく記憶（ストリングス）"), BGM_FADING_MEMORY_STRINGS},
-    {placeText(310, rowY(5), "消えゆく記憶（ボス）"), BGM_BOSS_1},
-    {placeText(363, rowY(6), "森の精霊"), BGM_FOREST_SPIRIT},
-    {placeText(330, rowY(7), "森の精霊（ボス）"), BGM_BOSS_4},
-    {placeText(363, rowY(8), "木漏れ日"), BGM_SUNLIGHT},
-    {placeText(330, rowY(9), "木漏れ日（ボス）"), BGM_BOSS_3},
-    {placeText(393, rowY(10), "櫻"), BGM_SAKURA},
-    {placeText(360, rowY(11), "櫻（ボス）"), BGM_BOSS_2},
-    {placeText(363, rowY(12), "桜花爛漫"), BGM_FIELD},
-    {placeText(310, rowY(13), "zuのテーマソング"), BGM_RUNNER},
+    {placeCentred(260, rowY(0), kTitleSize, "Sefnaril（歌　Corvane）"), BGM_OPENING},
+    {placeCentred(300, rowY(1), kTitleSize, "Sefnaril（ピアノ）"), BGM_THEME_PIANO},
+    {placeCentred(310, rowY(2), kTitleSize, "Sefnaril（ボス）"), BGM_BOSS_5},
+    {placeCentred(340, rowY(3), kTitleSize, "消えゆく記憶"), BGM_FADING_MEMORY},
+    {placeCentred(270, rowY(4), kTitleSize, "消えゆく記憶（ストリングス）"),
+     BGM_FADING_MEMORY_STRINGS},
+    {placeCentred(310, rowY(5), kTitleSize, "消えゆく記憶（ボス）"), BGM_BOSS_1},
+    {placeCentred(363, rowY(6), kTitleSize, "森の精霊"), BGM_FOREST_SPIRIT},
+    {placeCentred(330, rowY(7), kTitleSize, "森の精霊（ボス）"), BGM_BOSS_4},
+    {placeCentred(363, rowY(8), kTitleSize, "木漏れ日"), BGM_SUNLIGHT},
+    {placeCentred(330, rowY(9), kTitleSize, "木漏れ日（ボス）"), BGM_BOSS_3},
+    {placeCentred(393, rowY(10), kTitleSize, "櫻"), BGM_SAKURA},
+    {placeCentred(360, rowY(11), kTitleSize, "櫻（ボス）"), BGM_BOSS_2},
+    {placeCentred(363, rowY(12), kTitleSize, "桜花爛漫"), BGM_FIELD},
+    {placeCentred(310, rowY(13), kTitleSize, "zuのテーマソング"), BGM_RUNNER},
 };
 
 constexpr int kLockedTitleX = 250;
@@ -58,10 +61,11 @@ bool rowUnlocked(const GameState& g, int row) {
 }
 
 void drawList(const GameState& g, Platform& platform) {
-    setMenuFont(platform, 20);
+    const auto language = static_cast<Language>(g.language);
+    setMenuFont(platform, kTitleSize, language);
     for (int row = 0; row < kMusicFlagCount; ++row) {
         if (rowUnlocked(g, row)) {
-            drawPlacedText(platform, kRows[row].title);
+            drawPlacedText(platform, kRows[row].title, kMenuWhite, language);
         } else {
             platform.drawText(kLockedTitleX, rowY(row), kLockedTitle.c_str(), kMenuWhite);
         }

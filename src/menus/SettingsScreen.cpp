@@ -1,6 +1,7 @@
 #include "menus/SettingsScreen.h"
 
 #include "menus/KeyRepeat.h"
+#include "menus/LanguageSwitch.h"
 #include "menus/MenuFade.h"
 #include "menus/MenuSound.h"
 #include "save/SaveFiles.h"
@@ -42,6 +43,9 @@ constexpr int kKnobRight = 528;
 constexpr int kMusicKnobY = 263;
 constexpr int kEffectsKnobY = 331;
 constexpr int kSpeedMarkerY = 502;
+
+constexpr int kLanguageSwitchX = 60;
+constexpr int kLanguageSwitchY = 574;
 
 constexpr int kDimLevel = 100;
 constexpr int kLitLevel = 255;
@@ -238,6 +242,7 @@ void runSettingsScreen(GameState& g, Platform& platform) {
     if (g.fadeAlpha < kOpaque) return;
 
     const uint32_t pad = platform.readPad(INPUT_KEY_PAD1);
+    runLanguageSwitch(g, platform, kLanguageSwitchX, kLanguageSwitchY, SwitchKeys::PageKeysOnly);
     if (g.settingsPage == PAGE_TOP) runTopLevel(g, platform, pad);
     switch (g.settingsPage) {
         case PAGE_DISPLAY:

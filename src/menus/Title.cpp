@@ -1,16 +1,13 @@
 #include "menus/Title.h"
 
-#include <array>
-#include <string>
-
 #include "menus/KeyRepeat.h"
+#include "menus/LanguageSwitch.h"
 #include "menus/MenuFade.h"
 #include "menus/MenuSound.h"
-#include "platform/Cp932.h"
+#include "menus/MenuText.h"
 #include "save/SaveFiles.h"
 #include "stage/StageFrame.h"
 #include "state/Music.h"
-#include "state/TextFace.h"
 #include "story/ControlLetters.h"
 #include "story/NewGame.h"
 #include "story/TextPosition.h"
@@ -34,6 +31,8 @@ constexpr int kCursorX = 395;
 constexpr int kFirstItemY = 38;
 constexpr int kItemSpacing = 32;
 constexpr int kLastItemY = kFirstItemY + kItemSpacing * ITEM_EXIT;
+constexpr int kLanguageSwitchX = 590;
+constexpr int kLanguageSwitchY = 566;
 
 // The title music starts once while the picture fades in: the level runs 0, 9, ..., 243, 252.
 constexpr int kMusicStartLow = 240;
@@ -47,34 +46,14 @@ constexpr int kLoadWaitFrames = 35;
 // The screens opened from the title ignore a confirm held over from it for this many frames.
 constexpr int kScreenLock = 20;
 
-struct TextLine {
-    int x, y;
-    const char* utf8;
+const PlacedText kWarningLines[] = {
+    placeCentred(170, 240, kWarningFontSize, "この作品には出血・暴力などの表現が含まれます。"),
+    placeCentred(100, 270, kWarningFontSize,
+                 "この様な表現に不快感を感じる方は絶対にプレイしないで下さい。"),
+    placeCentred(230, 330, kWarningFontSize, "また、この物語はフィクションです。"),
 };
 
-constexpr TextLine kWarningLines[] = {
-    {170, 240, "この作品には出血・暴力などの表現が含まれます。"},
-    {100, 270, "この様な表現に不快感を感じる方は絶対にプレイしないで下さい。"},
-    {230, 330, "また、この物語はフィクションです。"},
-};
-
-// The warning lines in the game's text encoding, made once.
-const std::array<std::string, std::size(kWarningLines)>& warningTexts() {
-    static const auto texts = [] {
-        std::array<std::string, std::size(kWarningLines)> converted;
-        for (std::size_t i = 0; i < converted.size(); ++i) {
-            converted[i] = utf8ToCp932(kWarningLines[i].utf8);
-        }
-        return converted;
-    }();
-    return texts;
-}
-
-// The no-save message in the game's text encoding.
-const std::string& noSaveText() {
-    static const std::string text = utf8ToCp932("保存データが存在しません。");
-    return text;
-}
+const PlacedText kNoSaveText = placeText(0, 0, "保存データが存在しません。");
 
 bool confirmHeld(Platform& platform) {
     return (platform.readPad(INPUT_KEY_PAD1) & BTN_4) != 0;
@@ -98,12 +77,9 @@ void runLogo(GameState& g, Platform& platform) {
 
 void runWarning(GameState& g, Platform& platform) {
     platform.setBlend(BLEND_ALPHA, g.fadeAlpha);
-    platform.setFontSize(kWarningFontSize);
-    platform.setFontFace(kMinchoFace);
-    for (std::size_t i = 0; i < std::size(kWarningLines); ++i) {
-        platform.drawText(kWarningLines[i].x, kWarningLines[i].y, warningTexts()[i].c_str(),
-                          kWhite);
-    }
+    const auto language = static_cast<Language>(g.language);
+    setMenuFont(platform, kWarningFontSize, language);
+    for (const PlacedText& line : kWarningLines) drawPlacedText(platform, line, kWhite, language);
     passWhenFadedIn(g, platform, PHASE_MENU);
 }
 
@@ -120,9 +96,9 @@ void moveCursor(GameState& g, Platform& platform) {
 
 void drawNoSaveMessage(GameState& g, Platform& platform) {
     if (g.noSaveTimer <= 0) return;
-    platform.setFontSize(kNoSaveFontSize);
-    platform.setFontFace(kMinchoFace);
-    platform.drawText(0, 0, noSaveText().c_str(), kWhite);
+    const auto language = static_cast<Language>(g.language);
+    setMenuFont(platform, kNoSaveFontSize, language);
+    drawPlacedText(platform, kNoSaveText, kWhite, language);
     --g.noSaveTimer;
 }
 
@@ -202,6 +178,7 @@ void runTitleMenu(GameState& g, Platform& platform) {
 
     moveCursor(g, platform);
     drawNoSaveMessage(g, platform);
+    runLanguageSwitch(g, platform, kLanguageSwitchX, kLanguageSwitchY, SwitchKeys::Arrows);
     if (!confirmHeld(platform)) return;
     if (g.noSaveTimer == 0) playEffect(g, platform, SE_CONFIRM);
     chooseItem(g, platform);

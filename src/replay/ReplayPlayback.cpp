@@ -3,9 +3,12 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <string>
 
 #include "platform/Cp932.h"
 #include "shell/Shell.h"
+#include "state/InterfaceText.h"
+#include "state/TextFace.h"
 #include "story/ControlLetters.h"
 
 namespace orv {
@@ -34,14 +37,23 @@ int speedFor(KeySet watcher) {
 // Two lines on a plate at the foot of the score panel: "リプレイ ステージ3" and
 // "2026-12-15 14:25 ×4", or "一時停止" (paused) for the speed while paused (speed 0). The blend in
 // force is left as it is: the next frame's first pictures are drawn under it.
-void drawCaption(Platform& platform, const ReplayHeader& header, int speed) {
+void drawCaption(Platform& platform, const ReplayHeader& header, int speed, Language language) {
+    // The formats come from the interface table, which keeps their %d and %.16s.
+    static const std::string englishTitle(interfaceText(LANGUAGE_ENGLISH, "リプレイ　ステージ%d"));
+    static const std::string englishDate(interfaceText(LANGUAGE_ENGLISH, "%.16s　×%d"));
+    static const std::string englishPaused(interfaceText(LANGUAGE_ENGLISH, "%.16s　一時停止"));
+    const bool english = language == LANGUAGE_ENGLISH;
     char lines[2][96];
-    std::snprintf(lines[0], sizeof lines[0], "リプレイ　ステージ%d", header.stage);
+    std::snprintf(lines[0], sizeof lines[0],
+                  english ? englishTitle.c_str() : "リプレイ　ステージ%d", header.stage);
     if (speed == 0) {
-        std::snprintf(lines[1], sizeof lines[1], "%.16s　一時停止", header.date.c_str());
+        std::snprintf(lines[1], sizeof lines[1],
+                      english ? englishPaused.c_str() : "%.16s　一時停止", header.date.c_str());
     } else {
-        std::snprintf(lines[1], sizeof lines[1], "%.16s　×%d", header.date.c_str(), speed);
+        std::snprintf(lines[1], sizeof lines[1], english ? englishDate.c_str() : "%.16s　×%d",
+                      header.date.c_str(), speed);
     }
+    if (english) platform.setFontFace(kGaramondFace);
     platform.drawBox(kPlateLeft, kPlateTop, kPlateRight, kPlateBottom, kPlateColour, true);
     platform.drawBox(kPlateLeft, kPlateTop, kPlateRight, kPlateBottom, kPlateEdge, false);
     platform.setFontSize(kCaptionFontSize);
@@ -73,7 +85,7 @@ int playReplay(GameState& g, Platform& platform, ReplayPlayer& replay,
             if (platform.pumpMessages()) return 0;
             platform.clearScreen();
             comforts->lastFrame.replay(platform);
-            drawCaption(platform, replay.header(), 0);
+            drawCaption(platform, replay.header(), 0, static_cast<Language>(g.language));
             platform.present();
             platform.waitMs(kPausedWaitMs);
             continue;
@@ -83,7 +95,9 @@ int playReplay(GameState& g, Platform& platform, ReplayPlayer& replay,
             const bool last = i + 1 == speed || replay.frame() + 1 == replay.header().frames;
             FrameOutput output{.shown = last, .overlay = {}};
             if (controls.watcher) {
-                output.overlay = [&](Platform& p) { drawCaption(p, replay.header(), speed); };
+                output.overlay = [&](Platform& p) {
+                    drawCaption(p, replay.header(), speed, static_cast<Language>(g.language));
+                };
             }
             const KeySet keys = replay.nextKeys();
             controls.giveGame(keys);

@@ -27,6 +27,7 @@ constexpr Box kAnswerHighlights[] = {
     {333, 198, 397, 218},  // "Oh Yes!"
     {427, 198, 485, 218},  // "Oh No!"
 };
+constexpr int kEnglishNoX = 429;
 
 void fillBox(Platform& platform, const Box& box, Colour colour) {
     platform.drawBox(box.x1, box.y1, box.x2, box.y2, colour, true);
@@ -69,9 +70,16 @@ void giveUp(GameState& g) {
 
 void runRetryPrompt(GameState& g, Platform& platform) {
     fillBox(platform, kPromptBar, kRunnerBarColour);
+    const auto language = static_cast<Language>(g.language);
     platform.setFontSize(kPromptFontSize);
-    platform.drawText(335, 170, retryQuestion(), kRunnerTextColour);
-    platform.drawText(335, 200, retryAnswers(), kRunnerTextColour);
+    platform.drawText(335, 170, retryQuestion(language), kRunnerTextColour);
+    if (language == LANGUAGE_ENGLISH) {
+        // The face's narrow spaces cannot push "Oh No!" over to its lit box: each goes in its own.
+        platform.drawText(335, 200, "Oh Yes!", kRunnerTextColour);
+        platform.drawText(kEnglishNoX, 200, "Oh No!", kRunnerTextColour);
+    } else {
+        platform.drawText(335, 200, retryAnswers(language), kRunnerTextColour);
+    }
     stopAllMusic(g, platform);
 
     const uint32_t pad = platform.readPad(INPUT_KEY_PAD1);

@@ -50,12 +50,12 @@ void drawSky(GameState& g, Platform& platform) {
     }
 }
 
-void drawRoad(Platform& platform) {
+void drawRoad(const GameState& g, Platform& platform) {
     platform.drawBox(0, 300, kScreenWidth, kScreenHeight, kRunnerRoadColour, true);
     platform.drawBox(0, 350, kScreenWidth, 370, kRunnerLightColour, true);
     platform.drawBox(0, 0, kScreenWidth, 50, kRunnerBarColour, true);
     platform.setFontSize(kLineFontSize);
-    platform.setFontFace(kMinchoFace);
+    platform.setFontFace(g.language == LANGUAGE_ENGLISH ? kGaramondFace : kMinchoFace);
 }
 
 // The story goes on after the run, wherever the run was started from.
@@ -97,7 +97,7 @@ void walk(GameState& g, uint32_t pad) {
 
 void run(GameState& g, Platform& platform) {
     const int32_t frame = g.frameCounter;
-    if (const char* line = runnerLineAt(frame)) {
+    if (const char* line = runnerLineAt(frame, static_cast<Language>(g.language))) {
         platform.drawText(kLineX, kLineY, line, kRunnerTextColour);
     }
     if (frame == kGoalFrame) reachGoal(g);  // the rest of this frame still runs
@@ -116,7 +116,7 @@ void run(GameState& g, Platform& platform) {
 void runRunnerFrame(GameState& g, Platform& platform) {
     if (g.runnerUnderway == 0) beginRun(g);
     drawSky(g, platform);
-    drawRoad(platform);
+    drawRoad(g, platform);
     if (g.runnerFailed == 0) {
         run(g, platform);
     } else {

@@ -2,8 +2,10 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "platform/Cp932.h"
+#include "state/InterfaceText.h"
 
 namespace orv {
 
@@ -33,35 +35,41 @@ constexpr size_t kQuestion = kLineCount;
 constexpr size_t kAnswers = kLineCount + 1;
 constexpr size_t kTextCount = kLineCount + 2;
 
-// The texts in the game's encoding, converted on first use so no frame allocates.
-const std::array<std::string, kTextCount>& cp932Texts() {
-    static const std::array<std::string, kTextCount> texts = [] {
+// The texts in the game's encoding, each language's converted on first use so no frame
+// allocates.
+const std::array<std::string, kTextCount>& cp932Texts(Language language) {
+    static const auto convert = [](Language wanted) {
+        const auto text = [wanted](std::string_view japanese) {
+            return utf8ToCp932(interfaceText(wanted, japanese));
+        };
         std::array<std::string, kTextCount> converted;
-        for (size_t i = 0; i < kLineCount; ++i) converted[i] = utf8ToCp932(kRunnerLines[i].utf8);
-        converted[kQuestion] = utf8ToCp932("もう一回挑戦する？");
-        converted[kAnswers] = utf8ToCp932("Oh Yes!　　Oh No!");
+        for (size_t i = 0; i < kLineCount; ++i) converted[i] = text(kRunnerLines[i].utf8);
+        converted[kQuestion] = text("もう一回挑戦する？");
+        converted[kAnswers] = text("Oh Yes!　　Oh No!");
         return converted;
-    }();
-    return texts;
+    };
+    static const std::array<std::string, kTextCount> japanese = convert(LANGUAGE_JAPANESE);
+    static const std::array<std::string, kTextCount> english = convert(LANGUAGE_ENGLISH);
+    return language == LANGUAGE_ENGLISH ? english : japanese;
 }
 
 }  // namespace
 
-const char* runnerLineAt(int32_t frame) {
+const char* runnerLineAt(int32_t frame, Language language) {
     for (size_t i = 0; i < kLineCount; ++i) {
         if (frame >= kRunnerLines[i].first && frame <= kRunnerLines[i].last) {
-            return cp932Texts()[i].c_str();
+            return cp932Texts(language)[i].c_str();
         }
     }
     return nullptr;
 }
 
-const char* retryQuestion() {
-    return cp932Texts()[kQuestion].c_str();
+const char* retryQuestion(Language language) {
+    return cp932Texts(language)[kQuestion].c_str();
 }
 
-const char* retryAnswers() {
-    return cp932Texts()[kAnswers].c_str();
+const char* retryAnswers(Language language) {
+    return cp932Texts(language)[kAnswers].c_str();
 }
 
 }  // namespace orv

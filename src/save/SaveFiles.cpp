@@ -155,6 +155,10 @@ void holdBackSaveWrites(bool held) {
     writesHeldBack = held;
 }
 
+bool saveWritesHeldBack() {
+    return writesHeldBack;
+}
+
 bool readSettings(GameState& g) {
     auto values = valuesOf(g.settings, kSettingsLayout);
     if (!readInts(kSettingsFile, values)) return false;

@@ -19,6 +19,7 @@ const std::string& saveFolder();
 // While held back, every write of the five files does nothing: a replay being watched plays on
 // the recorder's settings and records, which must never reach the player's own files.
 void holdBackSaveWrites(bool held);
+bool saveWritesHeldBack();
 
 // Reads "setting.dat" into g.settings. False when the file does not open; the settings are then
 // untouched and the caller applies the defaults.

@@ -32,6 +32,7 @@ enum class Id {
     Boss,
     Story,
     Replay,
+    Language,
 };
 
 struct Option {
@@ -67,6 +68,9 @@ constexpr Option kOptions[] = {
     {Id::Story, "--story", "K", "start at the first page of story chapter K (0 to 8)"},
     {Id::Replay, "--replay", "FILE",
      "watch a stage replay (FILE.orvrep alone does the same); with --headless, check it"},
+    {Id::Language, "--language", "ja|en",
+     "play in Japanese or English this time (default: the language chosen in the game, else "
+     "the locale's: Japanese for ja*, C and POSIX, English for any other)"},
 };
 
 constexpr std::string_view kReplaySuffix = ".orvrep";
@@ -157,6 +161,13 @@ bool apply(const Option& option, std::string_view value, CommandLine& options, s
         }
         case Id::Replay:
             options.replayFile = value;
+            return true;
+        case Id::Language:
+            options.language = languageFromCode(value);
+            if (!options.language) {
+                error = "--language needs ja or en, not '" + std::string(value) + "'";
+                return false;
+            }
             return true;
     }
     return true;

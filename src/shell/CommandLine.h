@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "state/Language.h"
+
 namespace orv {
 
 // What the command line asks of a run. Other tools drive the game through these options, so
@@ -23,10 +25,11 @@ struct CommandLine {
     std::string dumpStateFile;
     std::string traceFile;
     std::string screenshotFile;
-    int stage = 0;             // 1..5: start in that stage instead of the title
-    int boss = 0;              // 1..5: start at that boss's battle
-    std::optional<int> story;  // 0..8: start at the first page of that story chapter
-    std::string replayFile;    // a stage replay to watch, or with `headless` to check
+    int stage = 0;                     // 1..5: start in that stage instead of the title
+    int boss = 0;                      // 1..5: start at that boss's battle
+    std::optional<int> story;          // 0..8: start at the first page of that story chapter
+    std::string replayFile;            // a stage replay to watch, or with `headless` to check
+    std::optional<Language> language;  // for this run, over the kept choice and the locale
 };
 
 // Reads argv; a lone FILE.orvrep (as the desktop passes a replay opened with the game) stands for

@@ -8,6 +8,7 @@
 #include "save/SaveFiles.h"
 #include "shell/SceneSwitch.h"
 #include "state/AssetCatalogue.h"
+#include "state/InterfaceText.h"
 #include "state/TextFace.h"
 
 namespace orv {
@@ -17,15 +18,17 @@ namespace {
 constexpr Colour kWhite{255, 255, 255};
 
 // The loading line's format, in the game's text encoding.
-const std::string& loadingLineFormat() {
-    static const std::string format = utf8ToCp932("読込み中...%d％");
-    return format;
+const std::string& loadingLineFormat(Language language) {
+    static const std::string japanese = utf8ToCp932("読込み中...%d％");
+    static const std::string english =
+        utf8ToCp932(interfaceText(LANGUAGE_ENGLISH, "読込み中...%d％"));
+    return language == LANGUAGE_ENGLISH ? english : japanese;
 }
 
-void drawLoadingLine(Platform& platform, int pending) {
+void drawLoadingLine(Platform& platform, int pending, Language language) {
     char line[64];
     const int percent = (kStartUpLoadRequests - pending) * 100 / kStartUpLoadRequests;
-    std::snprintf(line, sizeof line, loadingLineFormat().c_str(), percent);
+    std::snprintf(line, sizeof line, loadingLineFormat(language).c_str(), percent);
     platform.drawText(600, 550, line, kWhite);
 }
 
@@ -82,7 +85,7 @@ int startUp(GameState& g, Platform& platform) {
     platform.assignKey(BTN_3, SCAN_ESC);
     platform.assignKey(BTN_6, SCAN_LCTRL);
     platform.setFontSize(20);
-    platform.setFontFace(kMinchoFace);
+    platform.setFontFace(g.language == LANGUAGE_ENGLISH ? kGaramondFace : kMinchoFace);
     return 0;
 }
 
@@ -92,7 +95,7 @@ FrameResult runFrame(GameState& g, Comforts& comforts, Platform& platform,
     if (output.shown) platform.clearScreen();
     FrameResult result = FrameResult::Played;
     if (const int pending = platform.pendingLoads(); pending >= 1) {
-        drawLoadingLine(platform, pending);
+        drawLoadingLine(platform, pending, static_cast<Language>(g.language));
         result = FrameResult::Loading;
     } else if (!comfortsHoldFrame(g, comforts, platform)) {
         comforts.lastFrame.begin(g.scene, comforts.drawing);
@@ -108,11 +111,11 @@ FrameResult runFrame(GameState& g, Comforts& comforts, Platform& platform,
     return result;
 }
 
-bool finishLoading(Platform& platform) {
+bool finishLoading(Platform& platform, Language language) {
     while (const int pending = platform.pendingLoads()) {
         if (platform.pumpMessages()) return false;
         platform.clearScreen();
-        drawLoadingLine(platform, pending);
+        drawLoadingLine(platform, pending, language);
         platform.present();
     }
     return true;

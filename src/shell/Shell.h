@@ -5,6 +5,7 @@
 #include "comforts/Comforts.h"
 #include "platform/Platform.h"
 #include "state/GameState.h"
+#include "state/Language.h"
 
 namespace orv {
 
@@ -32,6 +33,6 @@ FrameResult runFrame(GameState& g, Comforts& comforts, Platform& platform,
 
 // Iterations of the loading line alone until every asset has loaded (no scene runs). False when
 // the window was closed first.
-bool finishLoading(Platform& platform);
+bool finishLoading(Platform& platform, Language language);
 
 }  // namespace orv

@@ -21,6 +21,7 @@
 #include "shell/CommandLine.h"
 #include "shell/GameFolders.h"
 #include "shell/Shell.h"
+#include "shell/StartingLanguage.h"
 #include "shell/StartingPoint.h"
 #include "shell/Trace.h"
 #include "state/GameState.h"
@@ -59,6 +60,7 @@ template <class Backend>
 int play(Backend& platform, const CommandLine& options, uint64_t seed, const InputScript& script) {
     auto state = makeGameState();
     GameState& g = *state;
+    g.language = startingLanguage(options.language, std::cerr);
     auto comforts = std::make_unique<Comforts>();
     if (startUp(g, platform) == -1) return -1;
     if (options.stage != 0) startAtStage(g, platform, options.stage);
@@ -114,8 +116,10 @@ int playReplayFile(Backend& platform, const CommandLine& options, ReplayFile fil
     holdBackSaveWrites(true);
     auto state = makeGameState();
     GameState& g = *state;
+    // Until the replay's own start state says which it was played in, the player's language.
+    g.language = startingLanguage(options.language, std::cerr);
     if (startUp(g, platform) == -1) return -1;
-    if (!finishLoading(platform)) return 0;
+    if (!finishLoading(platform, static_cast<Language>(g.language))) return 0;
     ReplayPlayer replay(std::move(file));
     std::string error;
     if (!replay.begin(g, platform.randomSource(), error)) {

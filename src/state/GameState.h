@@ -240,6 +240,8 @@ struct GameState {
     int32_t musicFlags[kMusicFlagCount];
     int32_t cgFlags[kCgFlagCount];
     StageRecords stageRecords;
+    // The language the player reads (a Language), kept in a file of its own.
+    int32_t language;
 
     // Text reader and message window.
     int32_t storyRow;

@@ -39,6 +39,11 @@ class JsonFieldWriter {
         value(x);
     }
 
+    template <std::integral I>
+    void unlessZero(std::string_view name, I x) {
+        if (x != 0) field(name, x);
+    }
+
     template <class T>
     void slots(std::string_view name, const T& x) {
         static_assert(kSlotIndices<T> == 1, "outer indices need their keys");

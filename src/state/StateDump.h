@@ -26,6 +26,8 @@ void writeIdleSlotsJson(const GameState& g, std::ostream& out);
 //   v.slots(name, x, {keys})  a (nested) array of slot records or bullet pools; `keys` name the
 //                             indices outside the slot number
 //   v.text(name, lines)       code page 932 text lines
+//   v.unlessZero(name, x)     a number that is left out while it is 0 (and read as 0 when
+//                             left out), so that adding it changed no state written before
 // A field added to GameState needs one line here.
 
 template <class V>
@@ -202,6 +204,7 @@ void visitFields(const GameState& g, V& v) {
     v.field("musicFlags", g.musicFlags);
     v.field("cgFlags", g.cgFlags);
     v.field("stageRecords", g.stageRecords);
+    v.unlessZero("language", g.language);
 
     // Text reader and message window.
     v.field("storyRow", g.storyRow);

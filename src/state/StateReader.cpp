@@ -1,5 +1,6 @@
 #include "state/StateReader.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -36,6 +37,16 @@ class JsonFieldReader {
     void field(std::string_view name, const T& x) {
         if (skipped() || !key(name)) return;
         value(const_cast<T&>(x));
+    }
+
+    template <std::integral I>
+    void unlessZero(std::string_view name, const I& x) {
+        if (skipped() || failed()) return;
+        if (nextKeyIs(name)) {
+            field(name, x);
+        } else {
+            const_cast<I&>(x) = 0;
+        }
     }
 
     template <class T>
@@ -92,6 +103,14 @@ class JsonFieldReader {
                  ? "the state ends too early"
                  : std::string("'") + c + "' expected at byte " + std::to_string(pos_));
         return false;
+    }
+
+    // Whether the next member, after its comma, is `"name":`; reads nothing.
+    bool nextKeyIs(std::string_view name) const {
+        size_t at = pos_ + (separated_ ? 1 : 0);
+        if (separated_ && (pos_ >= text_.size() || text_[pos_] != ',')) return false;
+        const std::string quoted = "\"" + std::string(name) + "\":";
+        return text_.substr(std::min(at, text_.size())).starts_with(quoted);
     }
 
     // `"name":`, after the comma that separates it from the member before, if any.

@@ -5,4 +5,8 @@ namespace orv {
 // The face every text of the game is drawn with, "ＭＳ 明朝", in code page 932.
 inline constexpr const char* kMinchoFace = "\x82\x6c\x82\x72\x20\x96\xbe\x92\xa9";
 
+// The face English is drawn with: EB Garamond's text cut, a book serif that sits well beside the
+// Mincho.
+inline constexpr const char* kGaramondFace = "EB Garamond 12";
+
 }  // namespace orv

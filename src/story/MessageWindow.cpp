@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "state/Language.h"
 #include "state/TextFace.h"
 
 namespace orv {
@@ -16,6 +17,8 @@ constexpr int kLineX = 20;
 constexpr int kFirstLineY = 430;
 
 constexpr int kCursorStepX = 23;
+// About the width of an English letter in the English face at the window's size.
+constexpr int kEnglishCursorStepX = 9;
 
 void drawLines(const GameState& g, Platform& platform, int offset, Colour colour) {
     const int lines = std::clamp(g.lineNumber, 1, kWindowLines);
@@ -39,7 +42,7 @@ void drawWindowBackground(GameState& g, Platform& platform) {
 }
 
 void drawMessageLines(const GameState& g, Platform& platform) {
-    platform.setFontFace(kMinchoFace);
+    platform.setFontFace(g.language == LANGUAGE_ENGLISH ? kGaramondFace : kMinchoFace);
     platform.setFontSize(kMessageType.fontSize);
     drawLines(g, platform, kMessageType.shadowOffset, kMessageType.shadow);
     drawLines(g, platform, 0, kMessageType.text);
@@ -51,7 +54,8 @@ TextOrigin messageLineOrigin(int line) {
 
 void drawAtPageCursor(const GameState& g, Platform& platform, ImageHandle image) {
     // Level with the text of its line, one character step per column.
-    platform.drawImage(kLineX + kCursorStepX * g.cursorColumn,
+    const int step = g.language == LANGUAGE_ENGLISH ? kEnglishCursorStepX : kCursorStepX;
+    platform.drawImage(kLineX + step * g.cursorColumn,
                        kFirstLineY + kMessageType.lineSpacing * (g.lineNumber - 1), image, true);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace orv {
 
 // The scenario: two constant tables of code page 932 rows, each row one page, a zero-terminated
@@ -15,5 +17,17 @@ constexpr int kLineCharacters = 33;
 
 extern const char kStoryText[kStoryChapters][kStoryRows][kRowBytes];
 extern const char kDialogueText[kDialogueBlocks][kDialogueRows][kRowBytes];
+
+// The English scenario, row for row the Japanese one. A page is set ahead into the lines of the
+// message window, broken between words, with a line feed between lines; its text is code page 932
+// too (ASCII, with the code page's curly quotes, dashes and ellipsis). Since the control letters
+// are ordinary letters in English, each is written as one byte below the printable ones:
+// kEnglishLetterBase plus its place in kEnglishLetters.
+constexpr std::string_view kEnglishLetters = "ctmwsgoye012345678";
+constexpr char kEnglishLetterBase = 0x0e;
+constexpr char kEnglishLineBreak = '\n';
+
+extern const char kEnglishStoryText[kStoryChapters][kStoryRows][kRowBytes];
+extern const char kEnglishDialogueText[kDialogueBlocks][kDialogueRows][kRowBytes];
 
 }  // namespace orv

@@ -109,7 +109,7 @@ void advanceStageStep(GameState& g, Platform& platform) {
 void runStageDialogue(GameState& g, Platform& platform) {
     if (g.savedStageFrame == 0) g.savedStageFrame = g.frameCounter;
 
-    runMessageWindow(g, platform, dialogueTable());
+    runMessageWindow(g, platform, dialogueTable(g.language));
 }
 
 }  // namespace orv

@@ -15,4 +15,8 @@ void runStoryFrame(GameState& g, Platform& platform, const TextTable& table) {
     runMessageWindow(g, platform, table);
 }
 
+void runStoryFrame(GameState& g, Platform& platform) {
+    runStoryFrame(g, platform, storyTable(g.language));
+}
+
 }  // namespace orv

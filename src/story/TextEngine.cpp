@@ -14,11 +14,14 @@ namespace {
 
 constexpr char kHandOverLetter = 'g';
 constexpr char kWaitMark = 's';
+// English is typed two letters a frame: its pages hold about twice the letters of a Japanese
+// page, and read in about the same time.
+constexpr int kEnglishLettersPerFrame = 2;
+// What letterAt() gives for English text: any byte that is no control letter.
+constexpr char kEnglishText = ' ';
 
-// Characters on the current page. The row's length counts the marks passed so far and the g of a
-// hand-over, so before the marks are passed this is an upper bound.
-int pageCharacters(const GameState& g) {
-    return (g.rowLength - g.markCount) / 2;
+bool english(const TextTable& table) {
+    return table.language == LANGUAGE_ENGLISH;
 }
 
 int chapterOf(const GameState& g, const TextTable& table) {
@@ -29,6 +32,46 @@ int chapterOf(const GameState& g, const TextTable& table) {
 char byteAt(std::string_view row, int column) {
     if (column < 0 || column >= static_cast<int>(row.size())) return '\0';
     return row[column];
+}
+
+bool englishLetterByte(char byte) {
+    const int place = byte - kEnglishLetterBase;
+    return place >= 0 && place < static_cast<int>(kEnglishLetters.size());
+}
+
+// The control letter at `column`, as the reader acts on it; in English, where letters are text,
+// the control letters have bytes of their own.
+char letterAt(const TextTable& table, std::string_view row, int column) {
+    const char byte = byteAt(row, column);
+    if (!english(table) || byte == '\0') return byte;
+    return englishLetterByte(byte) ? kEnglishLetters[byte - kEnglishLetterBase] : kEnglishText;
+}
+
+// The bytes of the English character at `column`: two for the code page's double-byte marks.
+int englishCharacterBytes(std::string_view row, int column) {
+    const auto lead = static_cast<unsigned char>(byteAt(row, column));
+    return (lead >= 0x81 && lead <= 0x9f) || (lead >= 0xe0 && lead <= 0xfc) ? 2 : 1;
+}
+
+// Characters an English page types, its line breaks included.
+int englishPageCharacters(std::string_view row) {
+    int characters = 0;
+    for (int column = 0; column < static_cast<int>(row.size());) {
+        if (englishLetterByte(row[column])) {
+            ++column;
+            continue;
+        }
+        column += englishCharacterBytes(row, column);
+        ++characters;
+    }
+    return characters;
+}
+
+// Characters on the current page. The row's length counts the marks passed so far and the g of a
+// hand-over, so before the marks are passed this is an upper bound.
+int pageCharacters(const GameState& g, const TextTable& table) {
+    if (english(table)) return englishPageCharacters(table.row(chapterOf(g, table), g.storyRow));
+    return (g.rowLength - g.markCount) / 2;
 }
 
 // Whether a whole two-byte character starts at `column`: reading stops at the terminator, and a
@@ -51,7 +94,7 @@ void appendToLine(GameState& g, std::string_view character) {
 void typeCharacter(GameState& g, Platform& platform, std::string_view row) {
     const bool typing = characterAt(row, g.storyColumn);
     if (typing) {
-        if (g.typedChars <= pageCharacters(g)) g.typedChars += 1;
+        if (g.typedChars <= (g.rowLength - g.markCount) / 2) g.typedChars += 1;
         if (g.typedChars <= g.lineNumber * kLineCharacters) {
             appendToLine(g, row.substr(g.storyColumn, 2));
         }
@@ -64,16 +107,37 @@ void typeCharacter(GameState& g, Platform& platform, std::string_view row) {
     drawMessageLines(g, platform);
     if (typing) {
         g.storyColumn += 2;
-        if (g.typedChars <= pageCharacters(g)) g.cursorColumn += 1;
+        if (g.typedChars <= (g.rowLength - g.markCount) / 2) g.cursorColumn += 1;
     }
+    g.cursorImage = g.pageCursorImages[cursorFrameIndex(g)];
+}
+
+// The English typewriter: up to two characters a frame, up to the next control letter; the page's
+// own line breaks open the window's next line.
+void typeEnglish(GameState& g, Platform& platform, const TextTable& table, std::string_view row) {
+    for (int typed = 0; typed < kEnglishLettersPerFrame; ++typed) {
+        if (letterAt(table, row, g.storyColumn) != kEnglishText) break;
+        const int bytes = englishCharacterBytes(row, g.storyColumn);
+        if (row[g.storyColumn] == kEnglishLineBreak) {
+            g.lineNumber += 1;
+            g.cursorColumn = -1;
+        } else {
+            appendToLine(g, row.substr(g.storyColumn, bytes));
+        }
+        g.storyColumn += bytes;
+        g.typedChars += 1;
+        g.cursorColumn += 1;
+    }
+    g.rowLength = static_cast<int>(row.size());
+    drawMessageLines(g, platform);
     g.cursorImage = g.pageCursorImages[cursorFrameIndex(g)];
 }
 
 PageStatus pageStatus(const GameState& g, const TextTable& table, LetterResult letter) {
     if (letter == LetterResult::RowMovedOn) return PageStatus::Open;
     const std::string_view row = table.row(chapterOf(g, table), g.storyRow);
-    if (byteAt(row, g.storyColumn) == kHandOverLetter) return PageStatus::Open;
-    return g.typedChars >= pageCharacters(g) ? PageStatus::Complete : PageStatus::Open;
+    if (letterAt(table, row, g.storyColumn) == kHandOverLetter) return PageStatus::Open;
+    return g.typedChars >= pageCharacters(g, table) ? PageStatus::Complete : PageStatus::Open;
 }
 
 void showPageCursor(GameState& g, Platform& platform, PageStatus page) {
@@ -103,8 +167,14 @@ PageStatus runTextEngine(GameState& g, Platform& platform, const TextTable& tabl
     drawWindowBackground(g, platform);
     const std::string_view row = table.row(chapterOf(g, table), g.storyRow);
     const LetterResult letter =
-        actOnControlLetter(byteAt(row, g.storyColumn), g, platform, table.kind, pad);
-    if (letter == LetterResult::NotALetter && g.waitFrames == 0) typeCharacter(g, platform, row);
+        actOnControlLetter(letterAt(table, row, g.storyColumn), g, platform, table.kind, pad);
+    if (letter == LetterResult::NotALetter && g.waitFrames == 0) {
+        if (english(table)) {
+            typeEnglish(g, platform, table, row);
+        } else {
+            typeCharacter(g, platform, row);
+        }
+    }
     const PageStatus page = pageStatus(g, table, letter);
 
     if (story && (pad & BTN_6) == 0) platform.waitMs(g.settings.textWaitMs);
@@ -125,10 +195,10 @@ void handleAdvance(GameState& g, Platform& platform, PageStatus page) {
 
 ReaderWait readerWait(const GameState& g, const TextTable& table) {
     if (g.waitFrames != 0) return ReaderWait::None;
-    const char next = byteAt(table.row(chapterOf(g, table), g.storyRow), g.storyColumn);
+    const char next = letterAt(table, table.row(chapterOf(g, table), g.storyRow), g.storyColumn);
     if (next == kWaitMark) return ReaderWait::AtMark;
     if (next == kHandOverLetter) return ReaderWait::AtPageEnd;
-    if (next == '\0' && g.typedChars >= pageCharacters(g)) return ReaderWait::AtPageEnd;
+    if (next == '\0' && g.typedChars >= pageCharacters(g, table)) return ReaderWait::AtPageEnd;
     return ReaderWait::None;
 }
 

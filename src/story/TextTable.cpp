@@ -10,11 +10,19 @@ std::string_view TextTable::row(int chapter, int rowIndex) const {
     return {text, strnlen(text, kRowBytes)};
 }
 
-TextTable storyTable() {
+TextTable storyTable(int32_t language) {
+    if (language == LANGUAGE_ENGLISH) {
+        return {TextKind::Story, kEnglishStoryText[0], kStoryChapters, kStoryRows,
+                LANGUAGE_ENGLISH};
+    }
     return {TextKind::Story, kStoryText[0], kStoryChapters, kStoryRows};
 }
 
-TextTable dialogueTable() {
+TextTable dialogueTable(int32_t language) {
+    if (language == LANGUAGE_ENGLISH) {
+        return {TextKind::Dialogue, kEnglishDialogueText[0], kDialogueBlocks, kDialogueRows,
+                LANGUAGE_ENGLISH};
+    }
     return {TextKind::Dialogue, kDialogueText[0], kDialogueBlocks, kDialogueRows};
 }
 

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "state/Language.h"
 #include "story/ScenarioText.h"
 
 namespace orv {
@@ -17,13 +18,17 @@ struct TextTable {
     const char (*rows)[kRowBytes];
     int chapters;
     int rowsPerChapter;
+    // English rows are set ahead into lines and write their control letters apart from the text
+    // (see kEnglishStoryText).
+    Language language = LANGUAGE_JAPANESE;
 
     // The text of one row up to its terminator (all kRowBytes bytes when it has none); empty when
     // the chapter or the row lies outside the table.
     std::string_view row(int chapter, int row) const;
 };
 
-TextTable storyTable();
-TextTable dialogueTable();
+// The scenario's tables in the language the player reads.
+TextTable storyTable(int32_t language = LANGUAGE_JAPANESE);
+TextTable dialogueTable(int32_t language = LANGUAGE_JAPANESE);
 
 }  // namespace orv

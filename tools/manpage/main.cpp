@@ -76,11 +76,23 @@ Left Ctrl 16 times, Esc leaves.
 .PP
 A game pad works as well: stick or d\-pad to move, buttons A to shoot, X to bomb and cancel,
 Y to confirm, the right shoulder to skip and Start to pause a stage.
+.SH LANGUAGE
+The game speaks Japanese (the original) and English.
+On the title menu the left and right arrows (or the pad's left and right) choose the language;
+on the title and on the settings screen Page Up and Page Down (or the pad's left and right
+shoulder buttons) do.
+The choice shows at once and is kept for the next start.
+Until a choice is kept, the locale decides: the first of LANGUAGE, LC_ALL, LC_MESSAGES and LANG
+that is set and not empty; Japanese for a value beginning ja and for C and POSIX, English for
+any other.
+.B \-\-language
+overrides both for one run.
 .SH FILES
 .TP
 .I $XDG_DATA_HOME/orvenna/
 The settings, the save slot and the unlock records (setting.dat, save.dat, mdata.dat,
-cdata.dat, pdata.dat), made by the first save.
+cdata.dat, pdata.dat), made by the first save, and language.txt, the language chosen in the
+game.
 Without XDG_DATA_HOME, ~/.local/share/orvenna/.
 A game run from its build tree keeps them in the folder
 .I save
@@ -97,6 +109,9 @@ The pictures, music and movie, found beside the game's own folder.
 .TP
 .B XDG_DATA_HOME
 where the player's files are kept (see FILES)
+.TP
+.B LANGUAGE\fR, \fBLC_ALL\fR, \fBLC_MESSAGES\fR, \fBLANG
+the language of a first start (see LANGUAGE)
 .TP
 .B XDG_PICTURES_DIR
 where F12 saves screenshots, unless ~/.config/user\-dirs.dirs names the folder; else ~/Pictures

@@ -25,9 +25,36 @@ FcPattern* japanesePattern(const std::string& face) {
     return pattern;
 }
 
+// The font installed under exactly this family name (a face such as "EB Garamond 12" that the
+// game names by its own family), or nothing when fontconfig would only substitute another.
+FontFile installedFamily(const std::string& face) {
+    FontFile found;
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(face.c_str()));
+    if (pattern == nullptr) return found;
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
+        FcChar8* family = nullptr;
+        bool named = false;
+        for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &family) == FcResultMatch; ++i) {
+            named = named || face == reinterpret_cast<const char*>(family);
+        }
+        FcChar8* file = nullptr;
+        if (named && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+            found.path = reinterpret_cast<const char*>(file);
+            FcPatternGetInteger(match, FC_INDEX, 0, &found.index);
+        }
+        FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pattern);
+    return found;
+}
+
 }  // namespace
 
 FontFile resolveFontFace(const std::string& face) {
+    if (FontFile latin = installedFamily(face); !latin.path.empty()) return latin;
     FontFile found;
     bool hasKana = false;
     FcPattern* pattern = japanesePattern(face);

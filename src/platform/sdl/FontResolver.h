@@ -10,9 +10,10 @@ struct FontFile {
     bool operator==(const FontFile&) const = default;
 };
 
-// The font file fontconfig picks for a face name (UTF-8), asked for Japanese so that a missing
-// Windows face ("ＭＳ 明朝") resolves to a font with Japanese glyphs instead of a Latin one.
-// Falls back to IPAex Mincho when the match still lacks kana.
+// The font file for a face name (UTF-8): a font installed under exactly that family name (the
+// English text's "EB Garamond 12"), else the one fontconfig picks asked for Japanese, so that a
+// missing Windows face ("ＭＳ 明朝") resolves to a font with Japanese glyphs instead of a Latin
+// one. Falls back to IPAex Mincho when the match still lacks kana.
 FontFile resolveFontFace(const std::string& face);
 
 }  // namespace orv
