@@ -259,7 +259,7 @@ bool watchKeptReplay(RestlessPlayer& player, Gauges& gauges, uint64_t seed, Cloc
     SdlPlatform platform(soakOptions(seed));
     auto state = makeGameState();
     GameState& g = *state;
-    if (startUp(g, platform) == 0 && finishLoading(platform)) {
+    if (startUp(g, platform) == 0 && finishLoading(platform, static_cast<Language>(g.language))) {
         ReplayPlayer replay(std::move(file));
         if (replay.begin(g, platform.randomSource(), refusal)) {
             ReplayControls controls;
