@@ -74,27 +74,32 @@ std::string Cp932Encoder::encode(std::string_view utf8, const std::string& where
             }
             continue;
         }
-        char out[8];
-        char* in = const_cast<char*>(character.data());
-        size_t inLeft = character.size();
-        char* outPtr = out;
-        size_t outLeft = sizeof out;
-        auto* converter = static_cast<iconv_t>(converter_);
-        iconv(converter, nullptr, nullptr, nullptr, nullptr);
-        const bool converted =
-            iconv(converter, &in, &inLeft, &outPtr, &outLeft) != static_cast<size_t>(-1);
-        const size_t bytes = outPtr - out;
-        if (!converted || inLeft != 0) {
+        const std::string encoded = encodeCharacter(character);
+        if (encoded.empty()) {
             errors.push_back(where + "character " + describe(character, codePoint) +
                              " cannot be written in code page 932");
-        } else if (bytes != 2) {
+        } else if (encoded.size() != 2) {
             errors.push_back(where + "character " + describe(character, codePoint) +
                              " is one byte in code page 932 (half-width); use its full-width form");
         } else {
-            row.append(out, bytes);
+            row += encoded;
         }
     }
     return row;
+}
+
+std::string Cp932Encoder::encodeCharacter(std::string_view character) {
+    char out[8];
+    char* in = const_cast<char*>(character.data());
+    size_t inLeft = character.size();
+    char* outPtr = out;
+    size_t outLeft = sizeof out;
+    auto* converter = static_cast<iconv_t>(converter_);
+    iconv(converter, nullptr, nullptr, nullptr, nullptr);
+    const bool converted =
+        iconv(converter, &in, &inLeft, &outPtr, &outLeft) != static_cast<size_t>(-1);
+    if (!converted || inLeft != 0) return {};
+    return std::string(out, outPtr);
 }
 
 }  // namespace orv::scenario

@@ -22,6 +22,8 @@ class Cp932Encoder {
     // and is left out.
     std::string encode(std::string_view utf8, const std::string& where,
                        std::vector<std::string>& errors);
+    // One UTF-8 character in code page 932: its one or two bytes, empty when it has no form.
+    std::string encodeCharacter(std::string_view character);
 
   private:
     void* converter_;  // iconv_t

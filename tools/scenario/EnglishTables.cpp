@@ -1,10 +1,10 @@
 #include "EnglishTables.h"
 
-#include <iconv.h>
-
 #include <cstdio>
 #include <string_view>
 
+#include "Cp932Encoder.h"
+#include "TablesSource.h"
 #include "story/ScenarioText.h"
 
 namespace orv::scenario {
@@ -17,24 +17,12 @@ char englishLetter(char letter) {
     return static_cast<char>(kEnglishLetterBase + kEnglishLetters.find(letter));
 }
 
-// One character of UTF-8 into code page 932; empty when the code page has no form of it.
-std::string encodeCharacter(iconv_t converter, std::string_view character) {
-    char out[8];
-    char* in = const_cast<char*>(character.data());
-    size_t inLeft = character.size();
-    char* outAt = out;
-    size_t outLeft = sizeof out;
-    iconv(converter, nullptr, nullptr, nullptr, nullptr);
-    if (iconv(converter, &in, &inLeft, &outAt, &outLeft) == static_cast<size_t>(-1)) return {};
-    return std::string(out, outAt);
-}
-
 size_t utf8Length(unsigned char lead) {
     return lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
 }
 
 // The lines of a page as one row: marks as their bytes, a line feed between lines.
-std::string encodeLines(iconv_t converter, const std::vector<std::string>& lines,
+std::string encodeLines(Cp932Encoder& encoder, const std::vector<std::string>& lines,
                         const std::string& where, std::vector<std::string>& errors) {
     std::string row;
     for (size_t l = 0; l < lines.size(); ++l) {
@@ -58,7 +46,7 @@ std::string encodeLines(iconv_t converter, const std::vector<std::string>& lines
                 row += static_cast<char>(lead);
                 continue;
             }
-            const std::string encoded = encodeCharacter(converter, character);
+            const std::string encoded = encoder.encodeCharacter(character);
             if (encoded.size() != 2) {
                 errors.push_back(where + "\"" + std::string(character) +
                                  "\" cannot be drawn (it has no form in the game's code page)");
@@ -70,7 +58,7 @@ std::string encodeLines(iconv_t converter, const std::vector<std::string>& lines
     return row;
 }
 
-std::vector<std::string> encodeUnit(iconv_t converter, const std::string& path,
+std::vector<std::string> encodeUnit(Cp932Encoder& encoder, const std::string& path,
                                     const std::vector<SourcePage>& pages,
                                     const EnglishWindow& window, std::vector<std::string>& errors) {
     std::vector<std::string> rows;
@@ -83,7 +71,7 @@ std::vector<std::string> encodeUnit(iconv_t converter, const std::string& path,
             continue;
         }
         const std::vector<std::string> lines = breakEnglishPage(page.text, window, where, errors);
-        rows.push_back(encodeLines(converter, lines, where, errors));
+        rows.push_back(encodeLines(encoder, lines, where, errors));
         if (rows.back().size() >= static_cast<size_t>(kRowBytes)) {
             errors.push_back(where + "the page takes " + std::to_string(rows.back().size()) +
                              " bytes; a row holds " + std::to_string(kRowBytes - 1));
@@ -92,26 +80,9 @@ std::vector<std::string> encodeUnit(iconv_t converter, const std::string& path,
     return rows;
 }
 
-// A string literal of the row, every byte as a three-digit octal escape.
-std::string literal(const std::string& row) {
-    std::string out = "\"";
-    for (const char byte : row) {
-        char escape[8];
-        std::snprintf(escape, sizeof escape, "\\%03o", static_cast<unsigned char>(byte));
-        out += escape;
-    }
-    return out + "\"";
-}
-
-std::string table(const char* declaration, const std::vector<std::vector<std::string>>& parts,
-                  const char* partName) {
-    std::string out = std::string(declaration) + " = {\n";
-    for (size_t p = 0; p < parts.size(); ++p) {
-        out += "    {  // " + std::string(partName) + " " + std::to_string(p) + "\n";
-        for (const std::string& row : parts[p]) out += "        " + literal(row) + ",\n";
-        out += "    },\n";
-    }
-    return out + "};\n";
+// The English rows' letters are all escaped: their control letters are bytes of their own.
+bool noneKept(char) {
+    return false;
 }
 
 }  // namespace
@@ -124,27 +95,22 @@ EnglishScenario convertEnglishScenario(const std::vector<SourceFile>& chapters,
                                   " chapter files, got " + std::to_string(chapters.size()));
         return scenario;
     }
-    iconv_t converter = iconv_open("CP932", "UTF-8");
-    if (converter == reinterpret_cast<iconv_t>(-1)) {
-        scenario.errors.push_back("iconv cannot convert UTF-8 to CP932");
-        return scenario;
-    }
+    Cp932Encoder encoder;
     for (const SourceFile& chapter : chapters) {
         scenario.story.push_back(
-            encodeUnit(converter, chapter.path, readPages(chapter.text), window, scenario.errors));
+            encodeUnit(encoder, chapter.path, readPages(chapter.text), window, scenario.errors));
         if (scenario.story.back().size() > static_cast<size_t>(kStoryRows)) {
             scenario.errors.push_back(chapter.path + ": more rows than a chapter holds");
         }
     }
     for (const SourceUnit& block : readDialogueBlocks(dialogue, kDialogueBlocks, scenario.errors)) {
         scenario.dialogue.push_back(
-            encodeUnit(converter, block.path, block.pages, window, scenario.errors));
+            encodeUnit(encoder, block.path, block.pages, window, scenario.errors));
         if (scenario.dialogue.back().size() > static_cast<size_t>(kDialogueRows)) {
             scenario.errors.push_back(block.path + ": " + block.name +
                                       " has more rows than a block holds");
         }
     }
-    iconv_close(converter);
     return scenario;
 }
 
@@ -152,11 +118,12 @@ std::string englishTablesSource(const EnglishScenario& scenario) {
     return "// Made by orvenna_scenario from the files in scenario/en/: edit those, not this.\n"
            "#include \"story/ScenarioText.h\"\n\n"
            "namespace orv {\n\n" +
-           table("const char kEnglishStoryText[kStoryChapters][kStoryRows][kRowBytes]",
-                 scenario.story, "chapter") +
+           tableDefinition("const char kEnglishStoryText[kStoryChapters][kStoryRows][kRowBytes]",
+                           scenario.story, "chapter", noneKept) +
            "\n" +
-           table("const char kEnglishDialogueText[kDialogueBlocks][kDialogueRows][kRowBytes]",
-                 scenario.dialogue, "block") +
+           tableDefinition(
+               "const char kEnglishDialogueText[kDialogueBlocks][kDialogueRows][kRowBytes]",
+               scenario.dialogue, "block", noneKept) +
            "\n}  // namespace orv\n";
 }
 
