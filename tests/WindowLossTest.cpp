@@ -33,16 +33,23 @@ TEST_P(WindowEnds, EndTheGameLikeAClose) {
     const std::string manager = GetParam().windowManager ? "openbox --sm-disable &\nsleep 1\n" : "";
     // A command in the background of a script starts with SIGINT ignored, as for Ctrl+C in a
     // terminal; the game is started as from a desktop instead.
-    write("session.sh", manager + "env --default-signal=INT timeout 120 '" + ORVENNA_GAME_BINARY +
-                            "' --data '" + ORVENNA_TEST_DATA_DIR +
-                            "' > out.txt 2> err.txt &\n"
-                            "game=$!\n"
-                            "window=$(timeout 60 xdotool search --sync --name '^Orvenna$' | "
-                            "head -n 1)\n"
-                            "sleep 1\n" +
-                            GetParam().action +
-                            "\n"
-                            "wait $game\n");
+    write("session.sh",
+          manager + "env --default-signal=INT timeout 120 '" + ORVENNA_GAME_BINARY + "' --data '" +
+              ORVENNA_TEST_DATA_DIR +
+              "' > out.txt 2> err.txt &\n"
+              "game=$!\n"
+              // A search stops at the first window that goes while it looks (a window
+              // manager's or the driver's), so it is tried again until it finds the game's.
+              "window=\n"
+              "for attempt in $(seq 120); do\n"
+              "  window=$(xdotool search --name '^Orvenna$' 2>/dev/null | head -n 1)\n"
+              "  [ -n \"$window\" ] && break\n"
+              "  sleep 0.5\n"
+              "done\n"
+              "sleep 1\n" +
+              GetParam().action +
+              "\n"
+              "wait $game\n");
     const std::string command = "cd '" + folder.path().string() +
                                 "' && SDL_VIDEODRIVER=x11 xvfb-run -a -s '-screen 0 1024x768x24' "
                                 "sh session.sh";
