@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@
 #include "platform/headless/HeadlessPlatform.h"
 #include "state/AssetCatalogue.h"
 #include "state/GameState.h"
+#include "state/Language.h"
 
 namespace {
 
@@ -71,16 +73,19 @@ class LoadRecorder : public orv::HeadlessPlatform {
     Colour key_{};
 };
 
-// Each picture the game loads, once, in the order it first loads it.
+// Each picture the game loads in either language, once, in the order it first loads it.
 std::vector<GameLoad> gameLoads() {
-    LoadRecorder recorder;
-    auto state = std::make_unique<orv::GameState>();
-    orv::loadAllImages(*state, recorder);
     std::vector<GameLoad> unique;
-    for (const GameLoad& load : recorder.loads) {
-        const bool seen = std::any_of(unique.begin(), unique.end(),
-                                      [&](const GameLoad& u) { return u.path == load.path; });
-        if (!seen) unique.push_back(load);
+    for (const orv::Language language : {orv::LANGUAGE_JAPANESE, orv::LANGUAGE_ENGLISH}) {
+        LoadRecorder recorder;
+        auto state = std::make_unique<orv::GameState>();
+        state->language = language;
+        orv::loadAllImages(*state, recorder);
+        for (const GameLoad& load : recorder.loads) {
+            const bool seen = std::any_of(unique.begin(), unique.end(),
+                                          [&](const GameLoad& u) { return u.path == load.path; });
+            if (!seen) unique.push_back(load);
+        }
     }
     return unique;
 }
@@ -133,11 +138,15 @@ KeyCount countKey(const SDL_Surface* s, int left, int top, int width, int height
     return count;
 }
 
-std::string testName(const testing::TestParamInfo<GameLoad>& info) {
-    std::string name = info.param.path;
-    for (char& c : name)
+// A picture's path as a test name.
+std::string identifier(std::string path) {
+    for (char& c : path)
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    return name;
+    return path;
+}
+
+std::string testName(const testing::TestParamInfo<GameLoad>& info) {
+    return identifier(info.param.path);
 }
 
 class AssetPackCatalogue : public testing::TestWithParam<GameLoad> {};
@@ -213,6 +222,40 @@ TEST(AssetPackCatalogueSounds, GeneratorMakesEverySoundTheGameLoads) {
             << "the generator makes no " << path;
     }
 }
+
+// Each lettered picture has an English variant in the pack, painted at the same size and
+// finished the same way, so that the game lays the same boxes and highlights over either.
+class EnglishVariant : public testing::TestWithParam<std::string> {};
+
+TEST_P(EnglishVariant, MatchesItsJapanesePicture) {
+    const std::string& path = GetParam();
+    const PictureFile* japanese = generated(path);
+    const PictureFile* english = generated(orv::gen::englishVariantPath(path));
+    ASSERT_NE(japanese, nullptr);
+    ASSERT_NE(english, nullptr) << "the generator makes no English " << path;
+    EXPECT_EQ(english->frameWidth, japanese->frameWidth);
+    EXPECT_EQ(english->frameHeight, japanese->frameHeight);
+    EXPECT_EQ(english->count, japanese->count);
+    EXPECT_EQ(english->finish, japanese->finish);
+
+    const SurfacePtr original = loadPicture(path);
+    const SurfacePtr variant = loadPicture(english->path);
+    ASSERT_NE(original, nullptr) << SDL_GetError();
+    ASSERT_NE(variant, nullptr) << SDL_GetError();
+    EXPECT_EQ(variant->w, original->w);
+    EXPECT_EQ(variant->h, original->h);
+    EXPECT_NE(std::memcmp(variant->pixels, original->pixels,
+                          static_cast<size_t>(original->pitch) * original->h),
+              0)
+        << "the English lettering is missing";
+}
+
+std::string letteredName(const testing::TestParamInfo<std::string>& info) {
+    return identifier(info.param);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLetteredPicture, EnglishVariant,
+                         testing::ValuesIn(orv::gen::letteredPictures()), letteredName);
 
 INSTANTIATE_TEST_SUITE_P(EveryPicture, AssetPackCatalogue, testing::ValuesIn(gameLoads()),
                          testName);

@@ -238,6 +238,29 @@ TEST_F(LanguageSwitchTest, RightAndLeftOnTheTitleChooseAtOnceAndAreKept) {
     EXPECT_EQ(g.titleMenuIndex, 0) << "the menu does not move";
 }
 
+// The lettered pictures follow the switch from the next frame on.
+TEST_F(LanguageSwitchTest, TheTitlePictureFollowsTheSwitchAtOnce) {
+    openTitleMenu();
+    step(test::kRight);
+    step(0);
+    EXPECT_EQ(draws("en\\title\\title.bmp").size(), 1u);
+    EXPECT_EQ(draws("title\\title.bmp").size(), 0u);
+    step(test::kLeft);
+    step(0);
+    EXPECT_EQ(draws("title\\title.bmp").size(), 1u);
+    EXPECT_EQ(draws("en\\title\\title.bmp").size(), 0u);
+}
+
+TEST_F(LanguageSwitchTest, TheSettingsPictureFollowsTheSwitchAtOnce) {
+    openSettings();
+    step(keyBit(KEY_PAGEDOWN));
+    step(0);
+    EXPECT_EQ(draws("en\\bg\\setting.bmp").size(), 1u);
+    step(keyBit(KEY_PAGEUP));
+    step(0);
+    EXPECT_EQ(draws("bg\\setting.bmp").size(), 1u);
+}
+
 struct SwitchKeyCase {
     const char* name;
     KeySet english, japanese;

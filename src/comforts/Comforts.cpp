@@ -1,5 +1,7 @@
 #include "comforts/Comforts.h"
 
+#include "state/Language.h"
+
 namespace orv {
 
 namespace {
@@ -7,6 +9,7 @@ namespace {
 // The auto-advance mark sits in the message window's top right corner.
 constexpr int kAutoMarkX = 703, kAutoMarkY = 398;
 constexpr const char* kAutoMarkPath = "chara\\auto.bmp";
+constexpr const char* kEnglishAutoMarkPath = "en\\chara\\auto.bmp";
 
 // The mouse's buttons and wheel are events: each frame that has one is a press of its own.
 constexpr KeySet kMouseEvents =
@@ -39,11 +42,13 @@ void remember(Comforts& comforts, const ComfortInput& input) {
     comforts.previousPad = input.pad;
 }
 
-// The game's pictures are loaded again after a change of display mode, which drops the mark too.
+// The game's pictures are loaded again after a change of display mode or of language, which
+// drops the mark too.
 ImageHandle autoMark(Comforts& comforts, const GameState& g, Platform& platform) {
     if (comforts.autoMark == 0 || comforts.autoMarkLoadedWith != g.messageImage) {
         platform.setTransparentColour(0, 0, 255);
-        comforts.autoMark = platform.loadImage(kAutoMarkPath);
+        comforts.autoMark = platform.loadImage(g.language == LANGUAGE_ENGLISH ? kEnglishAutoMarkPath
+                                                                              : kAutoMarkPath);
         comforts.autoMarkLoadedWith = g.messageImage;
     }
     return comforts.autoMark;

@@ -6,6 +6,7 @@
 #include "menus/MenuText.h"
 #include "platform/Cp932.h"
 #include "save/LanguageFile.h"
+#include "state/AssetCatalogue.h"
 #include "state/Language.h"
 
 namespace orv {
@@ -57,6 +58,7 @@ void runLanguageSwitch(GameState& g, Platform& platform, int x, int y, SwitchKey
     if (asked != g.language) {
         g.language = asked;
         writeLanguageChoice(asked);
+        reloadImagesForLanguage(g, platform);
         playEffect(g, platform, SE_CURSOR);
     }
     drawSwitch(g, platform, x, y, keys);

@@ -24,6 +24,7 @@
 #include "shell/StartingLanguage.h"
 #include "shell/StartingPoint.h"
 #include "shell/Trace.h"
+#include "state/AssetCatalogue.h"
 #include "state/GameState.h"
 #include "state/StateDump.h"
 
@@ -122,11 +123,13 @@ int playReplayFile(Backend& platform, const CommandLine& options, ReplayFile fil
     if (!finishLoading(platform, static_cast<Language>(g.language))) return 0;
     ReplayPlayer replay(std::move(file));
     std::string error;
+    const int playersLanguage = g.language;
     if (!replay.begin(g, platform.randomSource(), error)) {
         platform.shutdown();
         std::cerr << "orvenna: " << options.replayFile << ": " << error << "\n";
         return 2;
     }
+    if (g.language != playersLanguage) reloadImagesForLanguage(g, platform);
     ReplayControls controls;
     if constexpr (std::is_same_v<Backend, HeadlessPlatform>) {
         controls.giveGame = [&](KeySet keys) { platform.setHeldKeys(keys); };

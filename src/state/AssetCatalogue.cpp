@@ -1,13 +1,18 @@
 #include "state/AssetCatalogue.h"
 
 #include <array>
+#include <string>
+
+#include "state/Language.h"
 
 namespace orv {
 
 namespace {
 
 // One row of the picture catalogue: a key colour change, or a load into the handles of the game
-// state that `handle` points at (load i of a repeated whole picture, frame i of a sheet).
+// state that `handle` points at (load i of a repeated whole picture, frame i of a sheet). A
+// lettered picture has an English variant in the pack's en folder, loaded in its place in
+// English.
 struct ImageRequest {
     enum class Kind { KeyColour, Whole, Divided, Soft };
     Kind kind;
@@ -16,6 +21,7 @@ struct ImageRequest {
     int repeat = 1;
     int frames = 0, across = 0, down = 0, width = 0, height = 0;
     Colour key{};
+    bool lettered = false;
 };
 
 constexpr ImageRequest keyColour(uint8_t r, uint8_t g, uint8_t b) {
@@ -25,6 +31,12 @@ constexpr ImageRequest keyColour(uint8_t r, uint8_t g, uint8_t b) {
 constexpr ImageRequest whole(const char* path, ImageHandle* (*handle)(GameState&, int),
                              int repeat = 1) {
     return {ImageRequest::Kind::Whole, path, handle, repeat};
+}
+
+constexpr ImageRequest lettered(const char* path, ImageHandle* (*handle)(GameState&, int)) {
+    ImageRequest request = whole(path, handle);
+    request.lettered = true;
+    return request;
 }
 
 constexpr ImageRequest divided(const char* path, ImageHandle* (*handle)(GameState&, int),
@@ -44,7 +56,7 @@ const ImageRequest kImageCatalogue[] = {
     whole("chara\\huda_i.bmp", HANDLE(g.talismanItemImage)),
     divided("chara\\up.bmp", HANDLE(g.upImages[i]), 4, 4, 1, 20, 19),
     whole("bg\\message.bmp", HANDLE(g.messageImage)),
-    whole("bg\\bgscore.bmp", HANDLE(g.scorePanelImage)),
+    lettered("bg\\bgscore.bmp", HANDLE(g.scorePanelImage)),
     whole("chara\\heart.bmp", HANDLE(g.heartImage)),
     whole("chara\\huda.bmp", HANDLE(g.talismanImage)),
     whole("chara\\circle.bmp", HANDLE(g.circleImage)),
@@ -63,17 +75,17 @@ const ImageRequest kImageCatalogue[] = {
     whole("bg\\cloud.bmp", HANDLE(g.cloudLayers[i].image), 2),
     whole("chara\\atack.bmp", HANDLE(g.playerShots[0][i].image), 10),
     whole("chara\\atack2.bmp", HANDLE(g.playerShots[1 + i / 10][i % 10].image), 40),
-    whole("title\\title.bmp", HANDLE(g.titleImage)),
+    lettered("title\\title.bmp", HANDLE(g.titleImage)),
     whole("title\\tr.bmp", HANDLE(g.menuCursorImage)),
     whole("bg\\r.bmp", HANDLE(g.logoImage)),
-    whole("bg\\menu.bmp", HANDLE(g.pauseMenuImages[0])),
-    whole("bg\\menu2.bmp", HANDLE(g.pauseMenuImages[1])),
-    whole("bg\\menu3.bmp", HANDLE(g.pauseMenuImages[2])),
-    whole("bg\\menu4.bmp", HANDLE(g.pauseMenuImages[3])),
+    lettered("bg\\menu.bmp", HANDLE(g.pauseMenuImages[0])),
+    lettered("bg\\menu2.bmp", HANDLE(g.pauseMenuImages[1])),
+    lettered("bg\\menu3.bmp", HANDLE(g.pauseMenuImages[2])),
+    lettered("bg\\menu4.bmp", HANDLE(g.pauseMenuImages[3])),
     whole("bg\\shikaku.bmp", HANDLE(g.selectorImage)),
-    whole("bg\\setting.bmp", HANDLE(g.settingsImage)),
+    lettered("bg\\setting.bmp", HANDLE(g.settingsImage)),
     whole("bg\\maru.bmp", HANDLE(g.knobImage)),
-    whole("bg\\gameover.bmp", HANDLE(g.gameOverImage)),
+    lettered("bg\\gameover.bmp", HANDLE(g.gameOverImage)),
     whole("cg\\cg.bmp", HANDLE(g.cgImages[0])),
     whole("cg\\cg1.bmp", HANDLE(g.cgImages[1])),
     whole("cg\\cg2.bmp", HANDLE(g.cgImages[2])),
@@ -94,11 +106,11 @@ const ImageRequest kImageCatalogue[] = {
     whole("cg\\cg17.bmp", HANDLE(g.cgImages[17])),
     whole("cg\\cg18.bmp", HANDLE(g.cgImages[18])),
     whole("cg\\cg19.bmp", HANDLE(g.cgImages[19])),
-    whole("bg\\cgmode.bmp", HANDLE(g.galleryPageImages[0])),
-    whole("bg\\cgmode2.bmp", HANDLE(g.galleryPageImages[1])),
-    whole("bg\\bgm.bmp", HANDLE(g.musicRoomImage)),
-    whole("bg\\omake.bmp", HANDLE(g.extrasImage)),
-    whole("bg\\tokuten.bmp", HANDLE(g.highScoresImage)),
+    lettered("bg\\cgmode.bmp", HANDLE(g.galleryPageImages[0])),
+    lettered("bg\\cgmode2.bmp", HANDLE(g.galleryPageImages[1])),
+    lettered("bg\\bgm.bmp", HANDLE(g.musicRoomImage)),
+    lettered("bg\\omake.bmp", HANDLE(g.extrasImage)),
+    lettered("bg\\tokuten.bmp", HANDLE(g.highScoresImage)),
     whole("bg\\shikaku2.bmp", HANDLE(g.galleryCursorImage)),
 
     keyColour(0, 0, 0),
@@ -122,10 +134,10 @@ const ImageRequest kImageCatalogue[] = {
 
     keyColour(0, 0, 255),
     whole("cg\\t_cg.bmp", HANDLE(g.talismanCutInImage)),
-    whole("cg\\aku.bmp", HANDLE(g.exorcismImages[0])),
-    whole("cg\\ryou.bmp", HANDLE(g.exorcismImages[1])),
-    whole("cg\\tai.bmp", HANDLE(g.exorcismImages[2])),
-    whole("cg\\san.bmp", HANDLE(g.exorcismImages[3])),
+    lettered("cg\\aku.bmp", HANDLE(g.exorcismImages[0])),
+    lettered("cg\\ryou.bmp", HANDLE(g.exorcismImages[1])),
+    lettered("cg\\tai.bmp", HANDLE(g.exorcismImages[2])),
+    lettered("cg\\san.bmp", HANDLE(g.exorcismImages[3])),
     whole("chara\\rope.bmp", HANDLE(g.ropeImage)),
     whole("chara\\stone.bmp", HANDLE(g.stoneImage)),
     divided("cg\\bom.bmp", HANDLE(g.bombImages[i]), 10, 1, 10, 512, 512),
@@ -180,22 +192,30 @@ constexpr std::array<const char*, SE_LAST> kSeFiles = {
 
 constexpr int kSoundBuffers = 3;
 
+// The file a load request reads in `language`; none for a key colour change.
+std::string pathIn(const ImageRequest& request, Language language) {
+    if (request.path == nullptr) return {};
+    const bool english = request.lettered && language == LANGUAGE_ENGLISH;
+    return english ? std::string("en\\") + request.path : std::string(request.path);
+}
+
 void issue(const ImageRequest& request, GameState& g, Platform& platform) {
+    const std::string path = pathIn(request, static_cast<Language>(g.language));
     switch (request.kind) {
         case ImageRequest::Kind::KeyColour:
             platform.setTransparentColour(request.key.r, request.key.g, request.key.b);
             break;
         case ImageRequest::Kind::Whole:
             for (int i = 0; i < request.repeat; ++i) {
-                *request.handle(g, i) = platform.loadImage(request.path);
+                *request.handle(g, i) = platform.loadImage(path.c_str());
             }
             break;
         case ImageRequest::Kind::Divided:
-            platform.loadDividedImage(request.path, request.frames, request.across, request.down,
+            platform.loadDividedImage(path.c_str(), request.frames, request.across, request.down,
                                       request.width, request.height, request.handle(g, 0));
             break;
         case ImageRequest::Kind::Soft:
-            *request.handle(g, 0) = platform.loadSoftImage(request.path);
+            *request.handle(g, 0) = platform.loadSoftImage(path.c_str());
             break;
     }
 }
@@ -205,6 +225,11 @@ void issue(const ImageRequest& request, GameState& g, Platform& platform) {
 void loadAllImages(GameState& g, Platform& platform) {
     for (const ImageRequest& request : kImageCatalogue) issue(request, g, platform);
     platform.selectBackBuffer();
+}
+
+void reloadImagesForLanguage(GameState& g, Platform& platform) {
+    platform.releaseImages();
+    loadAllImages(g, platform);
 }
 
 void loadAllSounds(GameState& g, Platform& platform) {

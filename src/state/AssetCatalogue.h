@@ -11,7 +11,12 @@ constexpr int kStartUpLoadRequests = 183;
 
 // Issues every picture load in catalogue order, with the key colour of each group, into the
 // handles of `g`; called again after a change of display mode to replace every handle.
+// Lettered pictures load in g.language: an English variant stands in for each in English.
 void loadAllImages(GameState& g, Platform& platform);
+// Loads every picture again, so that the lettered ones are those of g.language: after the
+// player switches language, or a replay starts in the other one. A reload rather than both
+// variants held at once keeps the start-up loads and the game state as they were.
+void reloadImagesForLanguage(GameState& g, Platform& platform);
 // The fourteen music tracks, then the fifteen sound effects.
 void loadAllSounds(GameState& g, Platform& platform);
 // Gives every music handle bgmVolume and every effect handle seVolume.

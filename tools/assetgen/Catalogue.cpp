@@ -5,6 +5,7 @@
 #include "ComfortArt.h"
 #include "Effects.h"
 #include "Hud.h"
+#include "Lettering.h"
 #include "MenuParts.h"
 #include "Music.h"
 #include "Scenery.h"
@@ -39,6 +40,16 @@ FramePainter bind(F f, Args... args) {
 
 std::string numbered(const char* stem, int n, int firstNumbered) {
     return std::string(stem) + (n < firstNumbered ? "" : std::to_string(n)) + ".bmp";
+}
+
+PictureFile englishVariant(const PictureFile& file) {
+    PictureFile english = file;
+    english.path = englishVariantPath(file.path);
+    english.paint = [paint = file.paint](Canvas& c, int frame) {
+        const EnglishLettering inEnglish;
+        paint(c, frame);
+    };
+    return english;
 }
 
 std::vector<PictureFile> buildPictures() {
@@ -134,10 +145,28 @@ std::vector<PictureFile> buildPictures() {
         files.push_back(whole(numbered("chara/shoot", fileNumber, 2), bulletSize(bullet),
                               bulletSize(bullet), Finish::BlackKeyed, bind(paintBullet, bullet)));
     }
+    for (const std::string& path : letteredPictures()) {
+        for (size_t i = 0, originals = files.size(); i < originals; ++i)
+            if (files[i].path == path) files.push_back(englishVariant(files[i]));
+    }
     return files;
 }
 
 }  // namespace
+
+const std::vector<std::string>& letteredPictures() {
+    static const std::vector<std::string> paths = {
+        "bg/bgscore.bmp", "title/title.bmp", "bg/menu.bmp",     "bg/menu2.bmp",   "bg/menu3.bmp",
+        "bg/menu4.bmp",   "bg/setting.bmp",  "bg/gameover.bmp", "bg/cgmode.bmp",  "bg/cgmode2.bmp",
+        "bg/bgm.bmp",     "bg/omake.bmp",    "bg/tokuten.bmp",  "chara/auto.bmp", "cg/aku.bmp",
+        "cg/ryou.bmp",    "cg/tai.bmp",      "cg/san.bmp",
+    };
+    return paths;
+}
+
+std::string englishVariantPath(const std::string& path) {
+    return "en/" + path;
+}
 
 const std::vector<PictureFile>& pictureFiles() {
     static const std::vector<PictureFile> files = buildPictures();

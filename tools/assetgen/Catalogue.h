@@ -29,7 +29,12 @@ struct SoundFile {
     int channels = 1;
 };
 
+// Every picture of the pack: the Japanese originals, then the English variant of each lettered
+// one, which lies under en/ at the original's path.
 const std::vector<PictureFile>& pictureFiles();
+// The paths of the pictures with lettering in them, each painted again in English.
+const std::vector<std::string>& letteredPictures();
+std::string englishVariantPath(const std::string& path);
 const std::vector<SoundFile>& soundFiles();
 
 // Paints every frame of a picture into its cell of the sheet.

@@ -173,8 +173,15 @@ void paintSealCard(Canvas& c, int, int card) {
     setColour(cr, kShrineRed, 0.9);
     cairo_fill(cr);
     cairo_restore(cr);
-    label(c, words[card], m, m - 108, {180, kInk, Align::Centre, 0, {}, true});
-    label(c, "月", m + half * 0.54 + 2, m + half * 0.4 + 4, {26, kPaper, Align::Centre});
+    // In English a word a card, all four at the size at which the longest fits the card's
+    // face, centred on it.
+    TextStyle brush{180, kInk, Align::Centre, 0, {}, true};
+    for (const char* word : words) brush = fittedStyle(word, brush, half * 1.45);
+    const double top =
+        letteringInEnglish() ? m - measureLabel(words[card], brush).height / 2 : m - 108;
+    label(c, words[card], m, top, brush);
+    label(c, "月", m + half * 0.54 + 2, m + half * 0.4 + 4,
+          {.size = 26, .colour = kPaper, .align = Align::Centre, .asWritten = true});
 }
 
 void paintRope(Canvas& c, int) {

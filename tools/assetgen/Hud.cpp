@@ -271,14 +271,22 @@ void paintScorePanel(Canvas& c, int) {
     setColour(cr, rgb(20, 5, 10));
     cairo_fill(cr);
 
+    // The English words are the panel's own: the interface gives 得点 the extras' "Scores".
     const struct {
         const char* name;
+        const char* english;
         double labelY, wellY, wellW, wellH;
-    } rows[] = {
-        {"得点", 12, 40, 130, 34}, {"残機", 82, 110, w - 28, 30}, {"御札", 152, 180, w - 28, 32}};
+    } rows[] = {{"得点", "Score", 12, 40, 130, 34},
+                {"残機", "Lives", 82, 110, w - 28, 30},
+                {"御札", "Talismans", 152, 180, w - 28, 32}};
     for (const auto& row : rows) {
-        label(c, row.name, 24, row.labelY, panelLettering(20));
-        cairo_move_to(cr, 74, row.labelY + 14.5);
+        // The rule starts clear of the label, however long its word.
+        const TextStyle lettering = panelLettering(20);
+        const char* name = letteringInEnglish() ? row.english : row.name;
+        label(c, name, 24, row.labelY, lettering);
+        const double ruleStart =
+            std::max(74.0, std::ceil(24 + measureLabel(name, lettering).width + 8));
+        cairo_move_to(cr, ruleStart, row.labelY + 14.5);
         cairo_line_to(cr, w - 14, row.labelY + 14.5);
         cairo_set_line_width(cr, 1);
         setColour(cr, kPanelGold, 0.7);

@@ -430,7 +430,8 @@ void paintButton(Canvas& c, Box box, const char* text, int size) {
     cairo_fill(cr);
     cairo_restore(cr);
     centredLabel(c, text, box.centreX(), box.centreY(),
-                 {size, kPaper, Align::Centre, size >= 19 ? 2 : 1, kLabelRim});
+                 fittedStyle(text, {size, kPaper, Align::Centre, size >= 19 ? 2 : 1, kLabelRim},
+                             box.width() - 10));
 }
 
 void paintHeading(Canvas& c, const char* text, double centreX, double top, int size) {
@@ -462,16 +463,29 @@ void paintHeading(Canvas& c, const char* text, double centreX, double top, int s
 void paintVerticalHeading(Canvas& c, const char* text, double centreX, double top, int size) {
     const TextStyle style{size, kMenuHeading.colour, Align::Centre, kMenuHeading.rim,
                           kMenuHeading.rimColour};
-    const std::string all = text;
+    cairo_t* cr = c.cr();
     double y = top;
-    for (size_t at = 0; at < all.size();) {
-        const size_t length = utf8Length(static_cast<unsigned char>(all[at]));
-        label(c, all.substr(at, length), centreX, y, style);
-        y += size * 1.12;
-        at += length;
+    if (letteringInEnglish()) {
+        // Latin letters stacked one under another read badly: the word is turned to read
+        // upwards in the same column.
+        const TextExtent extent = measureLabel(text, style);
+        cairo_save(cr);
+        cairo_translate(cr, centreX, top + extent.width);
+        cairo_rotate(cr, -kPi / 2);
+        label(c, text, 0, -extent.height / 2,
+              {style.size, style.colour, Align::Left, style.rim, style.rimColour});
+        cairo_restore(cr);
+        y += extent.width + size * 0.3;
+    } else {
+        const std::string all = text;
+        for (size_t at = 0; at < all.size();) {
+            const size_t length = utf8Length(static_cast<unsigned char>(all[at]));
+            label(c, all.substr(at, length), centreX, y, style);
+            y += size * 1.12;
+            at += length;
+        }
     }
     // A small red seal under the title, with a blossom pressed into it.
-    cairo_t* cr = c.cr();
     cairo_save(cr);
     const double s = size * 0.42, sy = y + s + 6;
     roundedRectPath(cr, centreX - s, sy - s, 2 * s, 2 * s, 3);

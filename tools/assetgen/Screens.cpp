@@ -409,8 +409,9 @@ void paintGameOver(Canvas& c, int) {
         cairo_fill(cr);
         cairo_pattern_destroy(plate);
         cairo_restore(cr);
-        centredLabel(c, choice.text, f.centreX(), f.centreY(),
-                     {22, kPaper, Align::Centre, 2, rgb(25, 0, 6)});
+        centredLabel(
+            c, choice.text, f.centreX(), f.centreY(),
+            fittedStyle(choice.text, {22, kPaper, Align::Centre, 2, rgb(25, 0, 6)}, f.width() - 8));
     }
 }
 
@@ -473,8 +474,15 @@ void paintExtras(Canvas& c, int) {
     for (int i = 0; i < 4; ++i) {
         const double y = 240 + 30 * i + 10;
         const double width = measureLabel(items[i].text, kMenuSmall).width;
-        paintBlossom(c, items[i].x - 13, y, 6, -kPi / 2, kBlossom);
-        paintBlossom(c, items[i].x + width + 13, y, 6, -kPi / 2 + 0.6, kBlossom);
+        // The game centres an English item where the Japanese stood.
+        TextStyle japanese = kMenuSmall;
+        japanese.asWritten = true;
+        const double left =
+            letteringInEnglish()
+                ? items[i].x + (measureLabel(items[i].text, japanese).width - width) / 2
+                : items[i].x;
+        paintBlossom(c, left - 13, y, 6, -kPi / 2, kBlossom);
+        paintBlossom(c, left + width + 13, y, 6, -kPi / 2 + 0.6, kBlossom);
     }
     backButton(c);
 }
