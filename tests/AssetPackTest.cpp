@@ -236,15 +236,17 @@ TEST(AssetPack, EverySoundIsOggVorbis) {
     }
 }
 
-// The opening movie sits at the pack's root: 800 x 600 pictures, about fifteen seconds long, with
-// sound all the way through.
-TEST(AssetPack, OpeningMovieDecodesWithPicturesAndSound) {
+// The opening movie sits at the pack's root, its English lettering in the en folder: 800 x 600
+// pictures, about fifteen seconds long, with sound all the way through.
+class OpeningMovie : public testing::TestWithParam<const char*> {};
+
+TEST_P(OpeningMovie, DecodesWithPicturesAndSound) {
     size_t soundBytes = 0;
     const orv::SoundOutput sound{44100, 2, AV_SAMPLE_FMT_S16,
                                  [&](const uint8_t*, size_t count) { soundBytes += count; }};
     orv::MovieDecoder movie;
     std::string error;
-    ASSERT_TRUE(movie.open(std::string(ORVENNA_TEST_DATA_DIR) + "/OP.mpeg", &sound, error))
+    ASSERT_TRUE(movie.open(std::string(ORVENNA_TEST_DATA_DIR) + "/" + GetParam(), &sound, error))
         << error;
     EXPECT_EQ(movie.width(), 800);
     EXPECT_EQ(movie.height(), 600);
@@ -258,5 +260,11 @@ TEST(AssetPack, OpeningMovieDecodesWithPicturesAndSound) {
     EXPECT_LE(movie.endTime(), 20.0);
     EXPECT_GE(soundBytes / 4.0 / 44100, movie.endTime() - 0.5);
 }
+
+// The Japanese original and the English one, lettered in English.
+INSTANTIATE_TEST_SUITE_P(BothLanguages, OpeningMovie, testing::Values("OP.mpeg", "en/OP.mpeg"),
+                         [](const auto& info) {
+                             return std::string(info.index == 0 ? "Japanese" : "English");
+                         });
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "ComfortsFixture.h"
 #include "StageFixture.h"
+#include "state/Language.h"
 #include "story/TextEngine.h"
 
 namespace orv::test {
@@ -82,6 +83,14 @@ TEST_F(AutoAdvance, ShowsItsMarkWhileOn) {
     EXPECT_TRUE(draws("chara\\auto.bmp").empty());
     step(kAutoKey);
     EXPECT_EQ(draws("chara\\auto.bmp").size(), 1u);
+}
+
+TEST_F(AutoAdvance, ShowsItsEnglishMarkInEnglish) {
+    g.language = LANGUAGE_ENGLISH;
+    enterStage(1);
+    step(kAutoKey);
+    EXPECT_EQ(draws("en\\chara\\auto.bmp").size(), 1u);
+    EXPECT_TRUE(draws("chara\\auto.bmp").empty());
 }
 
 TEST_F(AutoAdvance, ItsPressesAreRecordedAndReplayWithoutIt) {

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "TextFixture.h"
+#include "state/Language.h"
 
 namespace orv::test {
 namespace {
@@ -200,6 +201,13 @@ INSTANTIATE_TEST_SUITE_P(
         // The ending starts a new game: no pause, no held advance, no music to resume.
         LetterCase{"Ending", "e", nullptr, -1, 0, 0, 0, 0, SCENE_TITLE, 0, true, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TextEngine, TheOpeningMovieIsLetteredInTheGamesLanguage) {
+    g.language = LANGUAGE_ENGLISH;
+    useRows({"m", "あ"});
+    frame();
+    EXPECT_EQ(lastFrame().movies, std::vector<std::string>{"en\\OP.mpeg"});
+}
 
 TEST_F(TextEngine, TheEndingRecordsTheClearedGameAndGoesBackToTheTitle) {
     useRows({"e"});

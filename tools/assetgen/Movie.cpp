@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 #include "Canvas.h"
@@ -180,7 +181,9 @@ Canvas subtitleLetters() {
     cairo_fill(cr);
     cairo_pattern_destroy(rule);
     cairo_restore(cr);
-    label(c, "巫女と五つの夜", kWidth / 2.0, 408, kSubtitleStyle);
+    // English words, longer than the Japanese, are set smaller to end within the rule.
+    label(c, "巫女と五つの夜", kWidth / 2.0, 408,
+          fittedStyle("巫女と五つの夜", kSubtitleStyle, 340));
     return c;
 }
 
@@ -191,8 +194,28 @@ Canvas heroineLetters() {
     return c;
 }
 
+// In English the place's name is set across, right-aligned near the right edge, its night
+// under it beside a thin red line.
+Canvas placeLettersAcross(const PlaceName& place) {
+    Canvas c(kWidth, kHeight);
+    constexpr double kRight = 752, kTop = 52;
+    TextStyle name = kPlaceStyle, night = kNightStyle;
+    name.align = night.align = Align::Right;
+    label(c, place.name, kRight, kTop, name);
+    const double nightTop = kTop + measureLabel(place.name, name).height + 4;
+    label(c, place.night, kRight, nightTop, night);
+    cairo_t* cr = c.cr();
+    cairo_save(cr);
+    setColour(cr, kShrineRed, 0.9);
+    cairo_rectangle(cr, kRight + 10, kTop + 6, 2, nightTop + night.size * 1.2 - kTop - 6);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    return c;
+}
+
 // The place's name set vertically near the right edge, beside a thin red line.
 Canvas placeLetters(const PlaceName& place) {
+    if (letteringInEnglish()) return placeLettersAcross(place);
     Canvas c(kWidth, kHeight);
     constexpr double kNameX = 712, kNightX = 662, kTop = 64;
     verticalLabel(c, place.name, kNameX, kTop, kPlaceStyle);
@@ -475,11 +498,16 @@ class OpeningMovie {
 
 }  // namespace
 
-bool writeOpeningMovie(const std::string& path) {
+bool writeOpeningMovie(const std::string& path, bool english) {
     const MovieLayout layout{kWidth, kHeight, kFramesPerSecond,
                              static_cast<int>(std::lround(kSeconds * kFramesPerSecond)),
                              kSampleRate};
-    const OpeningMovie movie;
+    // The lettering is painted as the movie is made ready; the frames only compose it.
+    const OpeningMovie movie = [english] {
+        std::optional<EnglishLettering> inEnglish;
+        if (english) inEnglish.emplace();
+        return OpeningMovie();
+    }();
     return writeMpegMovie(
         path, layout, [&movie](int index) { return movie(index); },
         openingThemeExcerpt(kSeconds, kSampleRate));

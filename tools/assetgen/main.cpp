@@ -25,7 +25,18 @@ namespace fs = std::filesystem;
 bool writePicture(const fs::path& root, const PictureFile& file) {
     const fs::path path = root / file.path;
     fs::create_directories(path.parent_path());
-    return writeBmp(path.string(), finish(paintSheet(file), file.finish));
+    try {
+        return writeBmp(path.string(), finish(paintSheet(file), file.finish));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s: %s\n", file.path.c_str(), e.what());
+        return false;
+    }
+}
+
+bool writeMovie(const fs::path& root, bool english) {
+    const fs::path path = english ? root / englishVariantPath("OP.mpeg") : root / "OP.mpeg";
+    fs::create_directories(path.parent_path());
+    return writeOpeningMovie(path.string(), english);
 }
 
 // Processor time of the calling thread: the machine may be busy with other work.
@@ -72,23 +83,24 @@ int main(int argc, char** argv) {
     const fs::path root = argv[1];
     fs::create_directories(root);
 
-    // The movie and the sounds take longest, so they are handed out first; two workers share
-    // the list.
+    // The movies (Japanese, then English) and the sounds take longest, so they are handed out
+    // first; two workers share the list.
     const auto& pictures = pictureFiles();
     const auto& sounds = soundFiles();
-    const size_t jobs = 1 + sounds.size() + pictures.size();
+    constexpr size_t kMovies = 2;
+    const size_t jobs = kMovies + sounds.size() + pictures.size();
     std::atomic<size_t> nextJob{0};
     std::atomic<int> failures{0};
     std::atomic<double> soundSeconds{0};
     auto work = [&] {
         for (size_t j = nextJob++; j < jobs; j = nextJob++) {
             bool ok;
-            if (j == 0)
-                ok = writeOpeningMovie((root / "OP.mpeg").string());
-            else if (j <= sounds.size())
-                ok = writeSound(root, sounds[j - 1], soundSeconds);
+            if (j < kMovies)
+                ok = writeMovie(root, j == 1);
+            else if (j < kMovies + sounds.size())
+                ok = writeSound(root, sounds[j - kMovies], soundSeconds);
             else
-                ok = writePicture(root, pictures[j - 1 - sounds.size()]);
+                ok = writePicture(root, pictures[j - kMovies - sounds.size()]);
             if (!ok) ++failures;
         }
     };
