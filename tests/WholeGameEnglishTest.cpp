@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 
+#include "platform/DataPath.h"
 #include "state/Language.h"
 #include "support/GameBot.h"
 #include "support/GameFixture.h"
@@ -24,24 +27,52 @@ bool holdsJapanese(const std::string& utf8) {
     return false;
 }
 
+// Whether the pack holds an English variant of the picture the game names `image`: then the
+// picture has Japanese lettered into it.
+bool letteredInJapanese(const std::string& image) {
+    static std::map<std::string, bool> known;
+    const auto found = known.find(image);
+    if (found != known.end()) return found->second;
+    const std::string english = "en\\" + image;
+    const bool lettered =
+        std::filesystem::exists(dataFilePath(ORVENNA_TEST_DATA_DIR, english.c_str()));
+    known.emplace(image, lettered);
+    return lettered;
+}
+
+std::string listed(const std::set<std::string>& items) {
+    std::string list;
+    for (const std::string& item : items) list += item + "\n";
+    return list;
+}
+
 class WholeGameInEnglish : public GameFixture {};
 
 // The bot plays the whole game in English, from start-up through the story, the extras and the
-// runner: no text drawn on the way is Japanese, but for the language switch's own name for it.
+// runner: no text drawn on the way is Japanese, but for the language switch's own name for it,
+// and no picture drawn is one lettered in Japanese.
 TEST_F(WholeGameInEnglish, DrawsNoJapaneseText) {
+    ASSERT_TRUE(letteredInJapanese("bg\\bgscore.bmp")) << "the pack's English variants are found";
     g.language = LANGUAGE_ENGLISH;
     BotRun run{g, platform};
-    std::set<std::string> japanese;
+    std::set<std::string> japanese, japanesePictures;
+    int englishPictures = 0;
     run.onFrame = [&](const GameState&) {
-        for (const DrawCall& text : drawsOf(DrawCall::Op::Text)) {
-            if (text.text != "日本語" && holdsJapanese(text.text)) japanese.insert(text.text);
+        for (const DrawCall& draw : lastFrame().draws) {
+            if (draw.op == DrawCall::Op::Text) {
+                if (draw.text != "日本語" && holdsJapanese(draw.text)) japanese.insert(draw.text);
+            } else if (draw.image.starts_with("en\\")) {
+                ++englishPictures;
+            } else if (!draw.image.empty() && letteredInJapanese(draw.image)) {
+                japanesePictures.insert(draw.image);
+            }
         }
     };
     ASSERT_TRUE(playWholeGame(run));
     EXPECT_EQ(g.language, LANGUAGE_ENGLISH);
-    std::string found;
-    for (const std::string& text : japanese) found += text + "\n";
-    EXPECT_TRUE(japanese.empty()) << found;
+    EXPECT_TRUE(japanese.empty()) << listed(japanese);
+    EXPECT_TRUE(japanesePictures.empty()) << listed(japanesePictures);
+    EXPECT_GT(englishPictures, 0);
 }
 
 }  // namespace
