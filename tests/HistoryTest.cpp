@@ -36,19 +36,25 @@ class History : public StageFixture {
     }
 
     // The white lines the history panel drew in the last frame, top to bottom.
-    std::vector<std::string> panelLines() const {
-        std::vector<std::string> lines;
+    std::vector<DrawCall> panelTexts() const {
+        std::vector<DrawCall> texts;
         bool panel = false;
         for (const DrawCall& draw : lastFrame().draws) {
             // The panel starts with its dim box; the still scene is drawn before it.
             if (draw.op == DrawCall::Op::Box && draw.colour == Colour{0, 0, 0} && draw.filled) {
                 panel = true;
-                lines.clear();
+                texts.clear();
             }
             if (panel && draw.op == DrawCall::Op::Text && draw.colour == kWhite) {
-                lines.push_back(draw.text);
+                texts.push_back(draw);
             }
         }
+        return texts;
+    }
+
+    std::vector<std::string> panelLines() const {
+        std::vector<std::string> lines;
+        for (const DrawCall& text : panelTexts()) lines.push_back(text.text);
         return lines;
     }
 };
@@ -77,6 +83,23 @@ TEST_F(History, ShowsThePagesReadInOrderAndSpaceClosesItKeepingThePage) {
     step(0);
     step(kSpace);
     EXPECT_EQ(g.storyRow, row + 1);
+}
+
+// A player who switches language keeps the pages read before in the face they were read in.
+TEST_F(History, DrawsEachPageInTheFaceOfTheLanguageItWasReadIn) {
+    startGame();
+    startAtStory(g, platform, 1);
+    readPage(storyTable(LANGUAGE_JAPANESE));
+    step(kSpace);
+    g.language = LANGUAGE_ENGLISH;
+    readPage(storyTable(LANGUAGE_ENGLISH));
+
+    step(keyBit(KEY_UP));
+    ASSERT_TRUE(historyOpen());
+    const std::vector<DrawCall> texts = panelTexts();
+    ASSERT_GE(texts.size(), 2u);
+    EXPECT_EQ(texts.front().fontFace, "ＭＳ 明朝") << texts.front().text;
+    EXPECT_EQ(texts.back().fontFace, "EB Garamond 12") << texts.back().text;
 }
 
 // The history is a page of its own: the message window and its lines under it must not show

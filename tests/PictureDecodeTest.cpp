@@ -96,5 +96,22 @@ TEST(PictureDecode, RowsStoredEitherWayReadAsSdlReadsThem) {
     }
 }
 
+// A sprite drawn enlarged blends each pixel with its neighbours, so the transparent pixels must not
+// keep the key colour, or the shape would show a fringe of it.
+TEST(PictureDecode, KeyPixelsAreTransparentInTheColourOfTheirNeighbours) {
+    TempSaveFolder folder;
+    const std::string file = (folder.path() / "small.bmp").string();
+    std::ofstream(file, std::ios::binary) << smallBmp(false);
+    const Colour key{120, 61, 10};  // the top row's middle pixel
+    const DecodedPicture decoded = decodeKeyedPicture(file, key);
+    ASSERT_TRUE(decoded.surface);
+    EXPECT_TRUE(decoded.hasKeyPixels);
+    const auto* top = static_cast<const uint32_t*>(decoded.surface->pixels);
+    EXPECT_EQ(top[0], 0xff783c00u);
+    // The mean of its five neighbours: red (120 + 120 + 3 x 170) / 5, green 305 / 5, blue 53 / 5.
+    EXPECT_EQ(top[1], 0x00963d0au);
+    EXPECT_EQ(top[2] >> 24, 0xffu);
+}
+
 }  // namespace
 }  // namespace orv::test

@@ -60,13 +60,14 @@ void draw(const HistoryPanel& panel, const PageHistory& history, Platform& platf
     platform.drawBox(0, 0, kScreenWidth, kScreenHeight, Colour{0, 0, 0}, true);
     platform.drawBox(kRuleLeft, kTopRule, kRuleRight, kTopRule + 1, kRuleGold, true);
     platform.drawBox(kRuleLeft, kBottomRule, kRuleRight, kBottomRule + 1, kRuleGold, true);
-    setMenuFont(platform, kMessageType.fontSize);
     const int oldestShown =
         std::min(panel.scroll + pagesOnScreen(history, panel.scroll), history.count()) - 1;
     int top = kBottom;
     for (int age = oldestShown; age >= panel.scroll; --age) top -= heightOf(history.page(age));
     for (int age = oldestShown; age >= panel.scroll; --age) {
         const PageHistory::Page& page = history.page(age);
+        // Each page in the face of the language it was read in.
+        setMenuFont(platform, kMessageType.fontSize, history.language(age));
         drawPage(platform, page, top + kPageGap);
         top += heightOf(page);
     }

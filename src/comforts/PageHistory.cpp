@@ -12,18 +12,19 @@ void PageHistory::notice(const GameState& g, bool story, const RecordedFrame& fr
     if (g.messageLines[0][0] == '\0') {
         // Advance or skip held turns a page in the frame that types its last character: the
         // page stood only in that frame's drawing.
-        if (!windowKept_) keepDrawnPage(frame);
+        if (!windowKept_) keepDrawnPage(frame, static_cast<Language>(g.language));
         windowKept_ = false;
         return;
     }
     if (windowKept_) return;
     const TextTable table = story ? storyTable(g.language) : dialogueTable(g.language);
     if (readerWait(g, table) != ReaderWait::AtPageEnd) return;
-    keep(g.messageLines);
+    keep(g.messageLines, static_cast<Language>(g.language));
     windowKept_ = true;
 }
 
-void PageHistory::keep(const char (&lines)[kLines][kMessageLineBytes]) {
+void PageHistory::keep(const char (&lines)[kLines][kMessageLineBytes], Language language) {
+    languages_[next_] = language;
     Page& page = pages_[next_];
     for (int line = 0; line < kLines; ++line) {
         std::memcpy(page[line].data(), lines[line], kMessageLineBytes);
@@ -33,7 +34,7 @@ void PageHistory::keep(const char (&lines)[kLines][kMessageLineBytes]) {
     if (count_ < kPages) ++count_;
 }
 
-void PageHistory::keepDrawnPage(const RecordedFrame& frame) {
+void PageHistory::keepDrawnPage(const RecordedFrame& frame, Language language) {
     char lines[kLines][kMessageLineBytes]{};
     for (int line = 0; line < kLines; ++line) {
         const TextOrigin origin = messageLineOrigin(line);
@@ -41,11 +42,19 @@ void PageHistory::keepDrawnPage(const RecordedFrame& frame) {
             std::strncpy(lines[line], text, kMessageLineBytes - 1);
         }
     }
-    if (lines[0][0] != '\0') keep(lines);
+    if (lines[0][0] != '\0') keep(lines, language);
+}
+
+int PageHistory::slot(int age) const {
+    return ((next_ - 1 - age) % kPages + kPages) % kPages;
 }
 
 const PageHistory::Page& PageHistory::page(int age) const {
-    return pages_[((next_ - 1 - age) % kPages + kPages) % kPages];
+    return pages_[slot(age)];
+}
+
+Language PageHistory::language(int age) const {
+    return languages_[slot(age)];
 }
 
 }  // namespace orv

@@ -4,6 +4,7 @@
 
 #include "comforts/SceneCanvas.h"
 #include "state/GameState.h"
+#include "state/Language.h"
 
 namespace orv {
 
@@ -21,14 +22,17 @@ class PageHistory {
     // showed when the frame turned it.
     void notice(const GameState& g, bool story, const RecordedFrame& frame);
     int count() const { return count_; }
-    // Page `age` counted back from the newest (0).
+    // Page `age` counted back from the newest (0), and the language it was read in.
     const Page& page(int age) const;
+    Language language(int age) const;
 
   private:
-    void keep(const char (&lines)[kLines][kMessageLineBytes]);
-    void keepDrawnPage(const RecordedFrame& frame);
+    void keep(const char (&lines)[kLines][kMessageLineBytes], Language language);
+    void keepDrawnPage(const RecordedFrame& frame, Language language);
+    int slot(int age) const;
 
     std::array<Page, kPages> pages_{};
+    std::array<Language, kPages> languages_{};
     int count_ = 0;
     int next_ = 0;             // where the next page goes
     bool windowKept_ = false;  // the page on the window is kept already

@@ -60,7 +60,7 @@ PlacedText placeCentred(int x, int y, int size, std::string_view utf8) {
 }
 
 void setMenuFont(Platform& platform, int size, Language language) {
-    platform.setFontFace(language == LANGUAGE_ENGLISH ? kGaramondFace : kMinchoFace);
+    platform.setFontFace(textFace(language));
     platform.setFontSize(size);
 }
 

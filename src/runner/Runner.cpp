@@ -55,7 +55,7 @@ void drawRoad(const GameState& g, Platform& platform) {
     platform.drawBox(0, 350, kScreenWidth, 370, kRunnerLightColour, true);
     platform.drawBox(0, 0, kScreenWidth, 50, kRunnerBarColour, true);
     platform.setFontSize(kLineFontSize);
-    platform.setFontFace(g.language == LANGUAGE_ENGLISH ? kGaramondFace : kMinchoFace);
+    platform.setFontFace(textFace(static_cast<Language>(g.language)));
 }
 
 // The story goes on after the run, wherever the run was started from.

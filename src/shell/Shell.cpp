@@ -85,7 +85,7 @@ int startUp(GameState& g, Platform& platform) {
     platform.assignKey(BTN_3, SCAN_ESC);
     platform.assignKey(BTN_6, SCAN_LCTRL);
     platform.setFontSize(20);
-    platform.setFontFace(g.language == LANGUAGE_ENGLISH ? kGaramondFace : kMinchoFace);
+    platform.setFontFace(textFace(static_cast<Language>(g.language)));
     return 0;
 }
 

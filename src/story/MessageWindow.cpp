@@ -42,7 +42,7 @@ void drawWindowBackground(GameState& g, Platform& platform) {
 }
 
 void drawMessageLines(const GameState& g, Platform& platform) {
-    platform.setFontFace(g.language == LANGUAGE_ENGLISH ? kGaramondFace : kMinchoFace);
+    platform.setFontFace(textFace(static_cast<Language>(g.language)));
     platform.setFontSize(kMessageType.fontSize);
     drawLines(g, platform, kMessageType.shadowOffset, kMessageType.shadow);
     drawLines(g, platform, 0, kMessageType.text);

@@ -224,7 +224,9 @@ void HeadlessPlatform::setFontSize(int size) {
     fontSize_ = size;
 }
 
-void HeadlessPlatform::setFontFace(const char*) {}
+void HeadlessPlatform::setFontFace(const char* cp932Name) {
+    fontFace_ = cp932ToUtf8(cp932Name ? cp932Name : "");
+}
 
 void HeadlessPlatform::drawText(int x, int y, const char* cp932Text, Colour colour) {
     DrawCall& draw = addDraw(DrawCall::Op::Text, kInvalidHandle);
@@ -233,6 +235,7 @@ void HeadlessPlatform::drawText(int x, int y, const char* cp932Text, Colour colo
     draw.text = cp932ToUtf8(cp932Text);
     draw.colour = colour;
     draw.fontSize = fontSize_;
+    draw.fontFace = fontFace_;
 }
 
 SoundHandle HeadlessPlatform::loadSound(const char* path, int) {

@@ -25,6 +25,7 @@ struct DrawCall {
     std::string text;  // UTF-8
     Colour colour;
     int fontSize = 0;
+    std::string fontFace;  // UTF-8, of a text
 };
 
 struct SoundCall {
@@ -163,6 +164,7 @@ class HeadlessPlatform : public Platform {
     BlendMode blend_ = BLEND_NONE;
     int blendParam_ = 255;
     int fontSize_ = 16;
+    std::string fontFace_;
     Colour keyColour_{};
     long long totalWaitMs_ = 0;
     std::vector<Picture> pictures_;  // handle h is pictures_[h - 1]

@@ -23,21 +23,23 @@ void Canvas::clear() {
 }
 
 void Canvas::copy(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& target,
-                  double degrees, SDL_RendererFlip flip) {
+                  double degrees, SDL_RendererFlip flip, bool smooth) {
     const int alpha = opacity();
     if (!renderer_ || alpha == 0) return;
     // Pictures always blend by their own alpha so that key-colour pixels (alpha 0) stay out
     // even in the unblended mode; all their other pixels are opaque.
     const SDL_BlendMode blend = mode_ == BLEND_ADD ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    const SDL_ScaleMode sampling = smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
     if (batched_) {
-        if (!batch_.continues(texture, blend)) {
+        if (!batch_.continues(texture, blend, sampling)) {
             flush();
-            batch_.begin(texture, blend);
+            batch_.begin(texture, blend, sampling);
         }
         batch_.add(source, target, degrees, flip, static_cast<Uint8>(alpha));
         return;
     }
     SDL_SetTextureBlendMode(texture, blend);
+    SDL_SetTextureScaleMode(texture, sampling);
     SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(alpha));
     SDL_RenderCopyExF(renderer_, texture, &source, &target, degrees, nullptr, flip);
     ++renderCalls_;

@@ -19,8 +19,10 @@ class Canvas {
     // Starts a frame: clears the screen and the count of render calls.
     void clear();
     // Copies `source` of `texture` onto `target`, turned clockwise by `degrees` about its centre.
+    // A `smooth` copy blends neighbouring pixels where it enlarges; any other shows each pixel
+    // as a sharp block.
     void copy(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& target,
-              double degrees = 0.0, SDL_RendererFlip flip = SDL_FLIP_NONE);
+              double degrees = 0.0, SDL_RendererFlip flip = SDL_FLIP_NONE, bool smooth = false);
     // Covers x1 <= x < x2, y1 <= y < y2; an outline runs along the edge of that area.
     void box(int x1, int y1, int x2, int y2, Colour colour, bool filled);
     // Hands the pictures collected so far to the renderer. Needed before the screen is read or

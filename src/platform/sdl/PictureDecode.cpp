@@ -2,6 +2,7 @@
 
 #include "platform/BmpHeader.h"
 
+#include <algorithm>
 #include <fstream>
 #include <optional>
 #include <vector>
@@ -72,6 +73,30 @@ void makeOpaque(SDL_Surface* surface) {
     }
 }
 
+// Gives each key-colour pixel the mean colour of its opaque neighbours (black where it has none),
+// keeping it transparent. A picture drawn enlarged blends each pixel with its neighbours, and the
+// key colour would otherwise show as a fringe around the shape.
+void bleedIntoKeyPixels(SDL_Surface* surface) {
+    for (int y = 0; y < surface->h; ++y) {
+        uint32_t* pixels = row(surface, y);
+        for (int x = 0; x < surface->w; ++x) {
+            if (pixels[x] & kAlphaMask) continue;
+            uint32_t red = 0, green = 0, blue = 0, count = 0;
+            for (int ny = std::max(0, y - 1); ny <= std::min(surface->h - 1, y + 1); ++ny) {
+                const uint32_t* near = row(surface, ny);
+                for (int nx = std::max(0, x - 1); nx <= std::min(surface->w - 1, x + 1); ++nx) {
+                    if ((near[nx] & kAlphaMask) != kAlphaMask) continue;
+                    red += near[nx] >> 16 & 0xff;
+                    green += near[nx] >> 8 & 0xff;
+                    blue += near[nx] & 0xff;
+                    ++count;
+                }
+            }
+            pixels[x] = count == 0 ? 0 : (red / count) << 16 | (green / count) << 8 | blue / count;
+        }
+    }
+}
+
 }  // namespace
 
 DecodedPicture decodeKeyedPicture(const std::string& file, Colour key) {
@@ -88,6 +113,7 @@ DecodedPicture decodeKeyedPicture(const std::string& file, Colour key) {
             pixels[x] = keyed ? rgb : rgb | kAlphaMask;
         }
     }
+    if (picture.hasKeyPixels) bleedIntoKeyPixels(surface);
     return picture;
 }
 

@@ -324,9 +324,10 @@ void SdlPlatform::drawRotated(int x, int y, double scale, double angle, ImageHan
     const double height = source->rect.h * scale;
     const SDL_FRect target{float(x - width / 2), float(y - height / 2), float(width),
                            float(height)};
-    // With y pointing down, SDL's clockwise degrees match the game's radians.
+    // With y pointing down, SDL's clockwise degrees match the game's radians. A sprite grown
+    // several times over (an enemy or a bullet flaring in) would show its pixels as blocks.
     canvas_.copy(source->texture, source->rect, target, angle * 180.0 / std::numbers::pi,
-                 mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+                 mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE, scale > 1.0);
 }
 
 void SdlPlatform::drawBox(int x1, int y1, int x2, int y2, Colour colour, bool filled) {

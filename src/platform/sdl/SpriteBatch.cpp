@@ -6,9 +6,10 @@
 
 namespace orv {
 
-void SpriteBatch::begin(SDL_Texture* texture, SDL_BlendMode blend) {
+void SpriteBatch::begin(SDL_Texture* texture, SDL_BlendMode blend, SDL_ScaleMode sampling) {
     texture_ = texture;
     blend_ = blend;
+    sampling_ = sampling;
     vertices_.clear();
     int width = 1, height = 1;
     SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
@@ -51,6 +52,7 @@ bool SpriteBatch::flush(SDL_Renderer* renderer) {
         for (int corner : {0, 1, 2, 2, 1, 3}) indices_.push_back(4 * k + corner);
     }
     SDL_SetTextureBlendMode(texture_, blend_);
+    SDL_SetTextureScaleMode(texture_, sampling_);
     SDL_RenderGeometry(renderer, texture_, vertices_.data(), static_cast<int>(vertices_.size()),
                        indices_.data(), 6 * sprites);
     vertices_.clear();
