@@ -7,7 +7,6 @@
 #include "BenchSupport.h"
 #include "comforts/Comforts.h"
 #include "platform/sdl/SdlPlatform.h"
-#include "shell/SceneSwitch.h"
 #include "shell/Shell.h"
 #include "support/HeavyFrames.h"
 #include "support/TempFolder.h"
@@ -22,6 +21,25 @@ struct Timing {
     int renderCalls = 0;
 };
 
+// Runs `frame` once, then kRepeats times more, timed, each after an untimed `prepare`: the
+// first also makes the textures the frame needs for the first time.
+template <class Prepare, class Frame>
+Timing timeRepeats(SdlPlatform& platform, Prepare prepare, Frame frame) {
+    std::vector<double> millis;
+    Timing timing;
+    for (int repeat = 0; repeat <= kRepeats; ++repeat) {
+        prepare();
+        const double micros = BenchGame::timed(frame);
+        if (repeat > 0) millis.push_back(micros / 1000.0);
+        timing.renderCalls = platform.renderCalls();
+    }
+    std::sort(millis.begin(), millis.end());
+    timing.median = millis[millis.size() / 2];
+    timing.fastest = millis.front();
+    timing.slowest = millis.back();
+    return timing;
+}
+
 // Draws each moment's frame through the real renderer off screen, without pacing: the game's
 // logic, every draw and the present, from the same state each time.
 std::vector<Timing> timeMoments(const std::vector<std::unique_ptr<GameState>>& before, bool batched,
@@ -33,41 +51,11 @@ std::vector<Timing> timeMoments(const std::vector<std::unique_ptr<GameState>>& b
     if (startUp(*state, platform) != 0) return timings;
     driver = platform.rendererName();
     for (const auto& moment : before) {
-        std::vector<double> millis;
-        Timing timing;
-        for (int repeat = 0; repeat <= kRepeats; ++repeat) {
-            *state = *moment;
-            const double micros = BenchGame::timed([&] { runFrame(*state, *comforts, platform); });
-            // The first also makes the textures the frame needs for the first time.
-            if (repeat > 0) millis.push_back(micros / 1000.0);
-            timing.renderCalls = platform.renderCalls();
-        }
-        std::sort(millis.begin(), millis.end());
-        timing.median = millis[millis.size() / 2];
-        timing.fastest = millis.front();
-        timing.slowest = millis.back();
-        timings.push_back(timing);
+        timings.push_back(timeRepeats(
+            platform, [&] { *state = *moment; }, [&] { runFrame(*state, *comforts, platform); }));
     }
     platform.shutdown();
     return timings;
-}
-
-// Each moment's finished screen, drawn in batches.
-std::vector<ScreenPixels> finishedScreens(const std::vector<std::unique_ptr<GameState>>& before) {
-    SdlPlatform platform(test::offscreenDrawing(ORVENNA_BENCH_DATA_DIR));
-    auto state = makeGameState();
-    std::vector<ScreenPixels> screens;
-    if (startUp(*state, platform) != 0) return screens;
-    for (const auto& moment : before) {
-        *state = *moment;
-        platform.pumpMessages();
-        platform.clearScreen();
-        dispatchScene(*state, platform);
-        screens.push_back(platform.readScreen());
-        platform.present();
-    }
-    platform.shutdown();
-    return screens;
 }
 
 // The floor under a moment: its finished pixels as one picture, drawn with one copy call and
@@ -88,23 +76,14 @@ std::vector<Timing> timeFloors(const std::vector<ScreenPixels>& screens) {
     for (size_t i = 0; i < screens.size(); ++i) {
         const ImageHandle picture =
             platform.loadImage(("floor" + std::to_string(i) + ".bmp").c_str());
-        std::vector<double> millis;
-        Timing timing;
-        for (int repeat = 0; repeat <= kRepeats; ++repeat) {
-            const double micros = BenchGame::timed([&] {
+        timings.push_back(timeRepeats(
+            platform, [] {},
+            [&] {
                 platform.pumpMessages();
                 platform.clearScreen();
                 platform.drawImage(0, 0, picture, false);
                 platform.present();
-            });
-            if (repeat > 0) millis.push_back(micros / 1000.0);
-            timing.renderCalls = platform.renderCalls();
-        }
-        std::sort(millis.begin(), millis.end());
-        timing.median = millis[millis.size() / 2];
-        timing.fastest = millis.front();
-        timing.slowest = millis.back();
-        timings.push_back(timing);
+            }));
     }
     platform.shutdown();
     return timings;
@@ -119,7 +98,8 @@ void renderedFrames() {
     std::string driver;
     const std::vector<Timing> perSprite = timeMoments(before, false, driver);
     const std::vector<Timing> batched = timeMoments(before, true, driver);
-    const std::vector<Timing> floors = timeFloors(finishedScreens(before));
+    const std::vector<Timing> floors =
+        timeFloors(test::drawMoments(before, ORVENNA_BENCH_DATA_DIR, true));
     if (perSprite.size() != before.size() || batched.size() != before.size() ||
         floors.size() != before.size()) {
         std::printf("the renderer cannot start here\n");

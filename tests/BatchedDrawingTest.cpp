@@ -8,9 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdl/SdlPlatform.h"
-#include "shell/SceneSwitch.h"
-#include "shell/Shell.h"
 #include "support/GameFixture.h"
 #include "support/HeavyFrames.h"
 
@@ -24,25 +21,6 @@ constexpr double kPixelShareTolerance = 0.001;
 
 constexpr int kFrameCount = static_cast<int>(std::size(kHeavyFrames));
 
-// Each heavy frame drawn from the same state by the window's back end, one way or the other.
-std::vector<ScreenPixels> drawHeavyFrames(const std::vector<std::unique_ptr<GameState>>& before,
-                                          bool batched) {
-    SdlPlatform platform(offscreenDrawing(ORVENNA_TEST_DATA_DIR, batched));
-    auto state = makeGameState();
-    std::vector<ScreenPixels> screens;
-    if (startUp(*state, platform) != 0) return screens;
-    for (const auto& moment : before) {
-        *state = *moment;
-        platform.pumpMessages();
-        platform.clearScreen();
-        dispatchScene(*state, platform);
-        screens.push_back(platform.readScreen());
-        platform.present();
-    }
-    platform.shutdown();
-    return screens;
-}
-
 class BatchedDrawing : public ::testing::TestWithParam<int> {
   protected:
     static void SetUpTestSuite() {
@@ -50,8 +28,8 @@ class BatchedDrawing : public ::testing::TestWithParam<int> {
         std::vector<std::unique_ptr<GameState>> before;
         for (const HeavyFrame& frame : kHeavyFrames)
             before.push_back(frame.before(ORVENNA_TEST_DATA_DIR));
-        perSprite_ = drawHeavyFrames(before, false);
-        batched_ = drawHeavyFrames(before, true);
+        perSprite_ = drawMoments(before, ORVENNA_TEST_DATA_DIR, false);
+        batched_ = drawMoments(before, ORVENNA_TEST_DATA_DIR, true);
     }
     static void TearDownTestSuite() {
         perSprite_.clear();

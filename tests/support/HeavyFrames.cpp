@@ -5,6 +5,7 @@
 #include "boss/BossBattle.h"
 #include "comforts/Comforts.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "shell/SceneSwitch.h"
 #include "shell/Shell.h"
 #include "shell/StartingPoint.h"
 #include "story/ScenarioText.h"
@@ -152,5 +153,23 @@ const HeavyFrame kHeavyFrames[6] = {
     {"ScorePanel", beforeScorePanel},
     {"TitleMenu", beforeTitleMenu},
 };
+
+std::vector<ScreenPixels> drawMoments(const std::vector<std::unique_ptr<GameState>>& before,
+                                      const std::string& dataDir, bool batched) {
+    SdlPlatform platform(offscreenDrawing(dataDir, batched));
+    auto state = makeGameState();
+    std::vector<ScreenPixels> screens;
+    if (startUp(*state, platform) != 0) return screens;
+    for (const auto& moment : before) {
+        *state = *moment;
+        platform.pumpMessages();
+        platform.clearScreen();
+        dispatchScene(*state, platform);
+        screens.push_back(platform.readScreen());
+        platform.present();
+    }
+    platform.shutdown();
+    return screens;
+}
 
 }  // namespace orv::test

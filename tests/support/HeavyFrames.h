@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/sdl/SdlPlatform.h"
 #include "state/GameState.h"
@@ -21,5 +22,10 @@ extern const HeavyFrame kHeavyFrames[6];
 // The window's back end off screen and unpaced, loading everything up front (as it does for a
 // script): how frames are drawn to be measured or compared.
 SdlOptions offscreenDrawing(const std::string& dataDir, bool batched = true);
+
+// Each moment's frame drawn from its state by the window's back end off screen, one copy call a
+// picture or in batches, as the screen shows it; none if the renderer cannot start.
+std::vector<ScreenPixels> drawMoments(const std::vector<std::unique_ptr<GameState>>& before,
+                                      const std::string& dataDir, bool batched);
 
 }  // namespace orv::test
