@@ -1,6 +1,6 @@
 #include "comforts/Comforts.h"
 
-#include "state/Language.h"
+#include "state/AssetCatalogue.h"
 
 namespace orv {
 
@@ -9,7 +9,6 @@ namespace {
 // The auto-advance mark sits in the message window's top right corner.
 constexpr int kAutoMarkX = 703, kAutoMarkY = 398;
 constexpr const char* kAutoMarkPath = "chara\\auto.bmp";
-constexpr const char* kEnglishAutoMarkPath = "en\\chara\\auto.bmp";
 
 // The mouse's buttons and wheel are events: each frame that has one is a press of its own.
 constexpr KeySet kMouseEvents =
@@ -47,8 +46,8 @@ void remember(Comforts& comforts, const ComfortInput& input) {
 ImageHandle autoMark(Comforts& comforts, const GameState& g, Platform& platform) {
     if (comforts.autoMark == 0 || comforts.autoMarkLoadedWith != g.messageImage) {
         platform.setTransparentColour(0, 0, 255);
-        comforts.autoMark = platform.loadImage(g.language == LANGUAGE_ENGLISH ? kEnglishAutoMarkPath
-                                                                              : kAutoMarkPath);
+        comforts.autoMark = platform.loadImage(
+            letteredPath(kAutoMarkPath, static_cast<Language>(g.language)).c_str());
         comforts.autoMarkLoadedWith = g.messageImage;
     }
     return comforts.autoMark;

@@ -195,8 +195,7 @@ constexpr int kSoundBuffers = 3;
 // The file a load request reads in `language`; none for a key colour change.
 std::string pathIn(const ImageRequest& request, Language language) {
     if (request.path == nullptr) return {};
-    const bool english = request.lettered && language == LANGUAGE_ENGLISH;
-    return english ? std::string("en\\") + request.path : std::string(request.path);
+    return request.lettered ? letteredPath(request.path, language) : std::string(request.path);
 }
 
 void issue(const ImageRequest& request, GameState& g, Platform& platform) {
@@ -221,6 +220,10 @@ void issue(const ImageRequest& request, GameState& g, Platform& platform) {
 }
 
 }  // namespace
+
+std::string letteredPath(const char* path, Language language) {
+    return language == LANGUAGE_ENGLISH ? std::string("en\\") + path : std::string(path);
+}
 
 void loadAllImages(GameState& g, Platform& platform) {
     for (const ImageRequest& request : kImageCatalogue) issue(request, g, platform);

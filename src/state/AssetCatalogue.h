@@ -1,7 +1,10 @@
 #pragma once
 
+#include <string>
+
 #include "platform/Platform.h"
 #include "state/GameState.h"
+#include "state/Language.h"
 
 namespace orv {
 
@@ -17,6 +20,9 @@ void loadAllImages(GameState& g, Platform& platform);
 // player switches language, or a replay starts in the other one. A reload rather than both
 // variants held at once keeps the start-up loads and the game state as they were.
 void reloadImagesForLanguage(GameState& g, Platform& platform);
+// The pack's file for something lettered (a picture with words, the opening movie) in
+// `language`: an English version sits at the same path in the pack's en folder.
+std::string letteredPath(const char* path, Language language);
 // The fourteen music tracks, then the fifteen sound effects.
 void loadAllSounds(GameState& g, Platform& platform);
 // Gives every music handle bgmVolume and every effect handle seVolume.

@@ -2,6 +2,7 @@
 
 #include "field/BulletPool.h"
 #include "save/SaveFiles.h"
+#include "state/AssetCatalogue.h"
 #include "state/Language.h"
 #include "state/Music.h"
 #include "story/MessageWindow.h"
@@ -17,7 +18,6 @@ namespace {
 constexpr int kHiddenFrames = 35;
 constexpr int kMarkPauseMs = 200;
 constexpr const char* kOpeningMovie = "OP.mpeg";
-constexpr const char* kEnglishOpeningMovie = "en\\OP.mpeg";
 constexpr int kOpeningMovieFlag = 0;
 
 // The music letters 0 to 8: the track looped from the start (-1: silence), the music room row it
@@ -143,8 +143,8 @@ LetterResult actOnControlLetter(char byte, GameState& g, Platform& platform, Tex
         case 'm':
             // The movie ends the music, so a save made after it resumes silence.
             stopAllMusic(g, platform);
-            platform.playMovie(g.language == LANGUAGE_ENGLISH ? kEnglishOpeningMovie
-                                                              : kOpeningMovie);
+            platform.playMovie(
+                letteredPath(kOpeningMovie, static_cast<Language>(g.language)).c_str());
             g.musicFlags[kOpeningMovieFlag] = 1;
             nextRow(g);
             g.musicId = 0;

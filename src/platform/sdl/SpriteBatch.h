@@ -7,10 +7,10 @@
 namespace orv {
 
 // Pictures drawn one after another from the same texture under the same blend mode and sampling,
-// collected as
-// textured triangles and handed to the renderer in one call. Each sprite's opacity rides on its
-// vertices, so a run goes on across changes of the blend parameter; turning and scaling are done
-// here on the corners, with the same source rectangles and flips a single copy would use.
+// collected as textured triangles and handed to the renderer in one call. Each sprite's opacity
+// rides on its vertices, so a run goes on across changes of the blend parameter; turning and
+// scaling are done here on the corners, with the same source rectangles and flips a single copy
+// would use.
 class SpriteBatch {
   public:
     // True when a sprite of `texture` under `blend` and `sampling` can join the run being
