@@ -16,13 +16,21 @@ namespace orv::bench {
 // cost of storing every draw of the frame.
 class DiscardingPlatform : public HeadlessPlatform {
   public:
-    using HeadlessPlatform::HeadlessPlatform;
-    void setBlend(BlendMode, int) override {}
-    void drawImage(int, int, ImageHandle, bool) override {}
-    void drawStretched(int, int, int, int, ImageHandle, bool) override {}
-    void drawRotated(int, int, double, double, ImageHandle, bool, bool) override {}
-    void drawBox(int, int, int, int, Colour, bool) override {}
-    void drawText(int, int, const char*, Colour) override {}
+    explicit DiscardingPlatform(const HeadlessOptions& options) : HeadlessPlatform(options) {}
+
+  private:
+    struct Nowhere : Drawing {
+        void setBlend(BlendMode, int) override {}
+        void drawImage(int, int, ImageHandle, bool) override {}
+        void drawStretched(int, int, int, int, ImageHandle, bool) override {}
+        void drawRotated(int, int, double, double, ImageHandle, bool, bool) override {}
+        void drawBox(int, int, int, int, Colour, bool) override {}
+        void setFontSize(int) override {}
+        void setFontFace(const char*) override {}
+        void drawText(int, int, const char*, Colour) override {}
+    };
+    Nowhere nowhere_;
+    DrawingRoute drawsGoNowhere_{*this, nowhere_};
 };
 
 enum class Draws { Recorded, Discarded };

@@ -23,7 +23,7 @@ constexpr KeySet kCancelKeys = keyBit(KEY_ESC) | keyBit(padKey(3));
 KeySet heldOverCancel(const GameState& g, const Comforts& comforts, const ComfortInput& input) {
     const KeySet held = input.held & kCancelKeys;
     if (g.scene == SCENE_PAUSE || g.scene == SCENE_SETTINGS) return held & ~input.pressed;
-    if (g.scene == SCENE_STORY && comforts.lastFrame.scene() == SCENE_PAUSE) return held;
+    if (g.scene == SCENE_STORY && comforts.lastFrame.scene == SCENE_PAUSE) return held;
     return 0;
 }
 
@@ -55,11 +55,11 @@ ImageHandle autoMark(Comforts& comforts, const GameState& g, Platform& platform)
 
 // The still scene under an open pause or history; what is drawn over it is put back afterwards.
 void drawStillFrame(const Comforts& comforts, Platform& platform) {
-    comforts.stillFrame.replay(platform);
+    comforts.stillFrame.drawn.replay(platform);
 }
 
 bool tryOpening(GameState& g, Comforts& comforts, Platform& platform, const ComfortInput& input) {
-    if (comforts.lastFrame.scene() != g.scene) return false;
+    if (comforts.lastFrame.scene != g.scene) return false;
     const bool pauseWanted = pauseKeyPressed(input) && fieldPauseAllowed(g);
     const bool wheelUp = input.justPressed(KEY_WHEELUP);
     const bool historyWanted = comforts.history.count() > 0 && readingText(g) &&
@@ -97,7 +97,7 @@ bool comfortsHoldFrame(GameState& g, Comforts& comforts, Platform& platform) {
     const bool held =
         runOpenOverlay(g, comforts, platform, input) || tryOpening(g, comforts, platform, input);
     if (held) {
-        comforts.drawing.apply(platform);
+        comforts.lastFrame.drawn.state().apply(platform);
         return true;
     }
     comforts.keptUntilLetGo =
@@ -108,7 +108,7 @@ bool comfortsHoldFrame(GameState& g, Comforts& comforts, Platform& platform) {
 }
 
 void finishComfortFrame(GameState& g, Comforts& comforts, Platform& platform) {
-    if (comforts.lastFrame.scene() == g.scene && readingText(g)) {
+    if (comforts.lastFrame.scene == g.scene && readingText(g)) {
         comforts.history.notice(g, g.scene == SCENE_STORY, comforts.lastFrame);
     }
     followAutoAdvance(comforts.autoAdvance, g);
@@ -118,7 +118,7 @@ void finishComfortFrame(GameState& g, Comforts& comforts, Platform& platform) {
         platform.drawImage(kAutoMarkX, kAutoMarkY, autoMark(comforts, g, platform), true);
     }
     const bool hintShown = showWaitingHint(comforts.hint, g, platform, comforts.previousKeys);
-    if (markShown || hintShown) comforts.drawing.apply(platform);
+    if (markShown || hintShown) comforts.lastFrame.drawn.state().apply(platform);
 }
 
 }  // namespace orv

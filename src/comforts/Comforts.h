@@ -5,7 +5,7 @@
 #include "comforts/FieldPause.h"
 #include "comforts/HistoryPanel.h"
 #include "comforts/PageHistory.h"
-#include "comforts/SceneCanvas.h"
+#include "comforts/SceneDrawing.h"
 #include "comforts/WaitingHint.h"
 #include "platform/Platform.h"
 #include "state/GameState.h"
@@ -23,8 +23,7 @@ struct Comforts {
     // an Esc held over where one press backs out one step.
     KeySet keptUntilLetGo = 0;
 
-    DrawingState drawing;      // what the last scene frame left in force
-    RecordedFrame lastFrame;   // the last scene frame's drawing
+    RecordedFrame lastFrame;   // the last scene frame's drawing, and the state it left in force
     RecordedFrame stillFrame;  // shown under the pause or the history
 
     FieldPause pause;
@@ -43,7 +42,7 @@ struct Comforts {
 // still kept from it) and returns false.
 bool comfortsHoldFrame(GameState& g, Comforts& comforts, Platform& platform);
 
-// After a scene frame drawn through a SceneCanvas over comforts.drawing and comforts.lastFrame:
+// After a scene frame drawn through a SceneDrawing into comforts.lastFrame:
 // keeps the page read, follows auto-advance and draws what shows over the scene.
 void finishComfortFrame(GameState& g, Comforts& comforts, Platform& platform);
 

@@ -38,7 +38,7 @@ void PageHistory::keepDrawnPage(const RecordedFrame& frame, Language language) {
     char lines[kLines][kMessageLineBytes]{};
     for (int line = 0; line < kLines; ++line) {
         const TextOrigin origin = messageLineOrigin(line);
-        if (const char* text = frame.textAt(origin.x, origin.y, kMessageType.text)) {
+        if (const char* text = frame.drawn.textAt(origin.x, origin.y, kMessageType.text)) {
             std::strncpy(lines[line], text, kMessageLineBytes - 1);
         }
     }

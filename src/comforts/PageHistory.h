@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "comforts/SceneCanvas.h"
+#include "comforts/SceneDrawing.h"
 #include "state/GameState.h"
 #include "state/Language.h"
 

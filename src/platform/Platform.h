@@ -2,34 +2,32 @@
 
 #include <cstdint>
 
+#include "platform/Drawing.h"
 #include "platform/Input.h"
 
 namespace orv {
 
-using ImageHandle = int32_t;
 using SoundHandle = int32_t;
 
-// A handle the platform hands out for a load that failed; drawing or playing it does nothing.
-constexpr int32_t kInvalidHandle = -1;
-
-enum BlendMode : int32_t { BLEND_NONE = 0, BLEND_ALPHA = 1, BLEND_ADD = 2 };
-
 enum class PlayType { Once, Loop };
-
-struct Colour {
-    uint8_t r = 0, g = 0, b = 0;
-    bool operator==(const Colour&) const = default;
-};
 
 // Everything the game asks of the machine, named by role. Two back ends implement it: the SDL
 // one (window, sound, pads) and the headless one (records every call, scripted input).
 //
+// Drawing is a role of its own (Drawing): a back end hands its screen to the constructor, and
+// every draw goes there unless a DrawingRoute sends it through something else for a while (the
+// comforts recording a scene's frame).
+//
 // Paths of pictures, sounds and the movie are given as the game's tables spell them, relative to
 // the data folder and with a backslash ("chara\heroine.bmp"); the back end maps them.
 // Strings to draw are code page 932, as the game stores its text.
-class Platform {
+class Platform : public Drawing {
   public:
-    virtual ~Platform() = default;
+    Platform(const Platform&) = delete;
+    Platform& operator=(const Platform&) = delete;
+
+    // Where draws go now: the back end's screen, or the route in force.
+    Drawing& drawing() const { return *drawing_; }
 
     // Window and life cycle.
     virtual void setWindowTitle(const char* title) = 0;
@@ -71,24 +69,26 @@ class Platform {
     // first draws it does not wait; nothing is drawn, and a back end may ignore it.
     virtual void expectImage(ImageHandle image, bool transparent) = 0;
 
-    // Drawing. The blend setting stays in force until the next call; the parameter runs 0..255,
-    // anything above 255 counts as fully opaque and anything below 0 as invisible.
-    virtual void setBlend(BlendMode mode, int param) = 0;
-    // Top-left corner at (x, y).
-    virtual void drawImage(int x, int y, ImageHandle image, bool transparent) = 0;
-    // Stretched to fill the box from (x1, y1) to (x2, y2), corner to corner.
-    virtual void drawStretched(int x1, int y1, int x2, int y2, ImageHandle image,
-                               bool transparent) = 0;
-    // Centred on (x, y), scaled, turned clockwise by `angle` radians, optionally mirrored.
-    virtual void drawRotated(int x, int y, double scale, double angle, ImageHandle image,
-                             bool transparent, bool mirrored) = 0;
-    // The box from (x1, y1) to (x2, y2), corner to corner.
-    virtual void drawBox(int x1, int y1, int x2, int y2, Colour colour, bool filled) = 0;
-
-    // Text with the default font.
-    virtual void setFontSize(int size) = 0;
-    virtual void setFontFace(const char* cp932Name) = 0;
-    virtual void drawText(int x, int y, const char* cp932Text, Colour colour) = 0;
+    void setBlend(BlendMode mode, int param) final { drawing_->setBlend(mode, param); }
+    void drawImage(int x, int y, ImageHandle image, bool transparent) final {
+        drawing_->drawImage(x, y, image, transparent);
+    }
+    void drawStretched(int x1, int y1, int x2, int y2, ImageHandle image,
+                       bool transparent) final {
+        drawing_->drawStretched(x1, y1, x2, y2, image, transparent);
+    }
+    void drawRotated(int x, int y, double scale, double angle, ImageHandle image, bool transparent,
+                     bool mirrored) final {
+        drawing_->drawRotated(x, y, scale, angle, image, transparent, mirrored);
+    }
+    void drawBox(int x1, int y1, int x2, int y2, Colour colour, bool filled) final {
+        drawing_->drawBox(x1, y1, x2, y2, colour, filled);
+    }
+    void setFontSize(int size) final { drawing_->setFontSize(size); }
+    void setFontFace(const char* cp932Name) final { drawing_->setFontFace(cp932Name); }
+    void drawText(int x, int y, const char* cp932Text, Colour colour) final {
+        drawing_->drawText(x, y, cp932Text, colour);
+    }
 
     // Sound. Volume runs 0..255 (256 counts as 255).
     virtual SoundHandle loadSound(const char* path, int buffers) = 0;
@@ -122,6 +122,30 @@ class Platform {
     virtual void playMovie(const char* path) = 0;
     // A uniform integer 0..n inclusive.
     virtual int random(int n) = 0;
+
+  protected:
+    explicit Platform(Drawing& screen) : drawing_(&screen) {}
+
+  private:
+    friend class DrawingRoute;
+    Drawing* drawing_;
+};
+
+// Sends a platform's draws through `through` for as long as it lives, then back where they
+// went before.
+class DrawingRoute {
+  public:
+    DrawingRoute(Platform& platform, Drawing& through)
+        : platform_(platform), before_(platform.drawing_) {
+        platform.drawing_ = &through;
+    }
+    ~DrawingRoute() { platform_.drawing_ = before_; }
+    DrawingRoute(const DrawingRoute&) = delete;
+    DrawingRoute& operator=(const DrawingRoute&) = delete;
+
+  private:
+    Platform& platform_;
+    Drawing* before_;
 };
 
 }  // namespace orv

@@ -84,7 +84,7 @@ int playReplay(GameState& g, Platform& platform, ReplayPlayer& replay,
         if (paused) {
             if (platform.pumpMessages()) return 0;
             platform.clearScreen();
-            comforts->lastFrame.replay(platform);
+            comforts->lastFrame.drawn.replay(platform);
             drawCaption(platform, replay.header(), 0, static_cast<Language>(g.language));
             platform.present();
             platform.waitMs(kPausedWaitMs);

@@ -98,9 +98,13 @@ FrameResult runFrame(GameState& g, Comforts& comforts, Platform& platform,
         drawLoadingLine(platform, pending, static_cast<Language>(g.language));
         result = FrameResult::Loading;
     } else if (!comfortsHoldFrame(g, comforts, platform)) {
-        comforts.lastFrame.begin(g.scene, comforts.drawing);
-        SceneCanvas canvas(platform, comforts.drawing, comforts.lastFrame, output.shown);
-        dispatchScene(g, canvas);
+        comforts.lastFrame.scene = g.scene;
+        comforts.lastFrame.drawn.restart();
+        {
+            SceneDrawing recorded(platform.drawing(), comforts.lastFrame.drawn, output.shown);
+            const DrawingRoute route(platform, recorded);
+            dispatchScene(g, platform);
+        }
         ++g.frameCounter;
         finishComfortFrame(g, comforts, platform);
     }

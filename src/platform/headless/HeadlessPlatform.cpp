@@ -24,7 +24,12 @@ bool fileExists(const std::string& file) {
 }  // namespace
 
 HeadlessPlatform::HeadlessPlatform(HeadlessOptions options)
-    : options_(std::move(options)), random_(options_.seed) {}
+    : Platform(drawn_), options_(std::move(options)), random_(options_.seed) {}
+
+const FrameRecord& HeadlessPlatform::currentFrame() {
+    describeDraws();
+    return current_;
+}
 
 const HeadlessPlatform::Picture* HeadlessPlatform::picture(ImageHandle image) const {
     if (image < firstLiveImage_ || image > static_cast<int>(pictures_.size())) return nullptr;
@@ -79,13 +84,14 @@ void HeadlessPlatform::shutdown() {
 bool HeadlessPlatform::pumpMessages() {
     ++iteration_;
     current_.iteration = iteration_;
-    frameInput_.begin(script_.empty() ? heldWithoutScript_ : script_.keysAt(iteration_));
+    frameInput_.begin(keys_.keysAt(iteration_, devices_));
     return closeRequested_ || stopSignalled();
 }
 
 void HeadlessPlatform::clearScreen() {}
 
 void HeadlessPlatform::present() {
+    describeDraws();
     last_ = std::move(current_);
     current_ = FrameRecord{};
     current_.iteration = iteration_ + 1;
@@ -158,84 +164,62 @@ Colour HeadlessPlatform::softImagePixel(ImageHandle image, int x, int y) {
 }
 
 void HeadlessPlatform::releaseImages() {
+    // The draws made so far name the pictures they drew.
+    describeDraws();
     firstLiveImage_ = static_cast<int>(pictures_.size()) + 1;
-}
-
-void HeadlessPlatform::setBlend(BlendMode mode, int param) {
-    blend_ = mode;
-    blendParam_ = param;
 }
 
 void HeadlessPlatform::expectImage(ImageHandle image, bool) {
     if (const Picture* found = picture(image)) current_.expectedImages.push_back(found->path);
 }
 
-DrawCall& HeadlessPlatform::addDraw(DrawCall::Op op, ImageHandle image) {
-    DrawCall& draw = current_.draws.emplace_back();
-    draw.op = op;
-    if (const Picture* found = picture(image)) {
-        draw.image = found->path;
-        draw.frame = found->frame;
-    }
-    draw.blend = blend_;
-    draw.blendParam = blendParam_;
-    return draw;
-}
-
-void HeadlessPlatform::drawImage(int x, int y, ImageHandle image, bool transparent) {
-    DrawCall& draw = addDraw(DrawCall::Op::Image, image);
-    draw.x = x;
-    draw.y = y;
-    draw.transparent = transparent;
-}
-
-void HeadlessPlatform::drawStretched(int x1, int y1, int x2, int y2, ImageHandle image,
-                                     bool transparent) {
-    DrawCall& draw = addDraw(DrawCall::Op::Stretched, image);
-    draw.x = x1;
-    draw.y = y1;
-    draw.x2 = x2;
-    draw.y2 = y2;
-    draw.transparent = transparent;
-}
-
-void HeadlessPlatform::drawRotated(int x, int y, double scale, double angle, ImageHandle image,
-                                   bool transparent, bool mirrored) {
-    DrawCall& draw = addDraw(DrawCall::Op::Rotated, image);
-    draw.x = x;
-    draw.y = y;
-    draw.scale = scale;
-    draw.angle = angle;
-    draw.transparent = transparent;
-    draw.mirrored = mirrored;
-}
-
-void HeadlessPlatform::drawBox(int x1, int y1, int x2, int y2, Colour colour, bool filled) {
-    DrawCall& draw = addDraw(DrawCall::Op::Box, kInvalidHandle);
-    draw.x = x1;
-    draw.y = y1;
-    draw.x2 = x2;
-    draw.y2 = y2;
-    draw.colour = colour;
-    draw.filled = filled;
-}
-
-void HeadlessPlatform::setFontSize(int size) {
-    fontSize_ = size;
-}
-
-void HeadlessPlatform::setFontFace(const char* cp932Name) {
-    fontFace_ = cp932ToUtf8(cp932Name ? cp932Name : "");
-}
-
-void HeadlessPlatform::drawText(int x, int y, const char* cp932Text, Colour colour) {
-    DrawCall& draw = addDraw(DrawCall::Op::Text, kInvalidHandle);
-    draw.x = x;
-    draw.y = y;
-    draw.text = cp932ToUtf8(cp932Text);
-    draw.colour = colour;
-    draw.fontSize = fontSize_;
-    draw.fontFace = fontFace_;
+void HeadlessPlatform::describeDraws() {
+    forEachDraw(drawn_, [&](const DrawRecorder::Call& call, const DrawingState& state) {
+        using Op = DrawRecorder::Call::Op;
+        DrawCall& draw = current_.draws.emplace_back();
+        draw.x = call.x1;
+        draw.y = call.y1;
+        draw.blend = state.blend;
+        draw.blendParam = state.blendParam;
+        switch (call.op) {
+            case Op::Image:
+                draw.op = DrawCall::Op::Image;
+                break;
+            case Op::Stretched:
+                draw.op = DrawCall::Op::Stretched;
+                break;
+            case Op::Rotated:
+                draw.op = DrawCall::Op::Rotated;
+                draw.scale = call.scale;
+                draw.angle = call.angle;
+                draw.mirrored = call.mirrored;
+                break;
+            case Op::Box:
+                draw.op = DrawCall::Op::Box;
+                draw.colour = call.colour;
+                draw.filled = call.filled;
+                break;
+            default:
+                draw.op = DrawCall::Op::Text;
+                draw.text = cp932ToUtf8(drawn_.text(call));
+                draw.colour = call.colour;
+                draw.fontSize = state.fontSize;
+                draw.fontFace = cp932ToUtf8(state.fontFace.c_str());
+                return;
+        }
+        if (call.op == Op::Stretched || call.op == Op::Box) {
+            draw.x2 = call.x2;
+            draw.y2 = call.y2;
+        }
+        if (call.op != Op::Box) {
+            draw.transparent = call.transparent;
+            if (const Picture* found = picture(call.image)) {
+                draw.image = found->path;
+                draw.frame = found->frame;
+            }
+        }
+    });
+    drawn_.restart();
 }
 
 SoundHandle HeadlessPlatform::loadSound(const char* path, int) {

@@ -4,14 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "platform/DrawRecorder.h"
 #include "platform/Input.h"
 #include "platform/InputScript.h"
+#include "platform/KeySource.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
 
 namespace orv {
 
-// One draw of a frame, as the game asked for it.
+// One draw of a frame as the game asked for it, read from the back end's draw recorder with the
+// picture's path, the text in UTF-8 and the blend and font in force.
 struct DrawCall {
     enum class Op { Image, Stretched, Rotated, Box, Text };
     Op op = Op::Image;
@@ -60,19 +63,21 @@ struct HeadlessOptions {
 };
 
 // No window, no sound device: reads the same files, uploads and plays nothing, and records every
-// call per loop iteration. Input comes from a script or from setHeldKeys().
+// call per loop iteration (the draws with a DrawRecorder as its screen). Input comes from a script
+// or from setHeldKeys().
 class HeadlessPlatform : public Platform {
   public:
     explicit HeadlessPlatform(HeadlessOptions options);
 
-    // Keys held from now on, for iterations the script does not cover.
-    void setHeldKeys(KeySet keys) { heldWithoutScript_ = keys; }
-    void setInputScript(InputScript script) { script_ = std::move(script); }
+    // Keys held from now on, as the devices would hold them; a script, while given, takes
+    // their place.
+    void setHeldKeys(KeySet keys) { devices_ = keys; }
+    void setInputScript(InputScript script) { keys_.setScript(std::move(script)); }
     // Makes the next pumpMessages() report a closed window.
     void requestClose() { closeRequested_ = true; }
 
     // The iteration being recorded, and the one finished by the last present().
-    const FrameRecord& currentFrame() const { return current_; }
+    const FrameRecord& currentFrame();
     const FrameRecord& lastFrame() const { return last_; }
     int iteration() const { return iteration_; }
     // The generator behind random(), to keep its state with a replay and start one from it.
@@ -106,16 +111,6 @@ class HeadlessPlatform : public Platform {
     ImageHandle loadSoftImage(const char* path) override;
     Colour softImagePixel(ImageHandle image, int x, int y) override;
     void expectImage(ImageHandle image, bool transparent) override;
-    void setBlend(BlendMode mode, int param) override;
-    void drawImage(int x, int y, ImageHandle image, bool transparent) override;
-    void drawStretched(int x1, int y1, int x2, int y2, ImageHandle image,
-                       bool transparent) override;
-    void drawRotated(int x, int y, double scale, double angle, ImageHandle image, bool transparent,
-                     bool mirrored) override;
-    void drawBox(int x1, int y1, int x2, int y2, Colour colour, bool filled) override;
-    void setFontSize(int size) override;
-    void setFontFace(const char* cp932Name) override;
-    void drawText(int x, int y, const char* cp932Text, Colour colour) override;
     SoundHandle loadSound(const char* path, int buffers) override;
     void setVolume(SoundHandle sound, int volume) override;
     void playSound(SoundHandle sound, PlayType type) override;
@@ -147,13 +142,14 @@ class HeadlessPlatform : public Platform {
     ImageHandle addPicture(Picture picture);
     const Picture* picture(ImageHandle image) const;
     const std::string& soundPath(SoundHandle sound) const;
-    DrawCall& addDraw(DrawCall::Op op, ImageHandle image);
+    // Adds the draws recorded since the last look to the frame's record.
+    void describeDraws();
 
     HeadlessOptions options_;
     Random random_;
     FrameInput frameInput_;
-    InputScript script_;
-    KeySet heldWithoutScript_ = 0;
+    KeySource keys_;
+    KeySet devices_ = 0;
     int iteration_ = -1;
     bool closeRequested_ = false;
     bool initialised_ = false;
@@ -161,10 +157,8 @@ class HeadlessPlatform : public Platform {
     bool async_ = false;
     int asyncIssued_ = 0;
     int asyncIssuedAt_ = 0;  // iteration in which loading began
-    BlendMode blend_ = BLEND_NONE;
-    int blendParam_ = 255;
-    int fontSize_ = 16;
-    std::string fontFace_;
+    // The back end's screen; the font starts at the back end's own size until the game sets one.
+    DrawRecorder drawn_{DrawingState{.fontSize = 16, .fontFace = {}}};
     Colour keyColour_{};
     long long totalWaitMs_ = 0;
     std::vector<Picture> pictures_;  // handle h is pictures_[h - 1]

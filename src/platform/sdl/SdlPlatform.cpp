@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
-#include <numbers>
 
 #include "platform/Cp932.h"
 #include "platform/DataPath.h"
@@ -33,7 +32,9 @@ uint8_t channel(int value) {
 }  // namespace
 
 SdlPlatform::SdlPlatform(SdlOptions options)
-    : options_(std::move(options)), random_(options_.seed) {}
+    : Platform(screen_), options_(std::move(options)), random_(options_.seed) {
+    keys_.setScript(std::move(options_.script));
+}
 
 SdlPlatform::~SdlPlatform() {
     shutdown();
@@ -142,8 +143,7 @@ bool SdlPlatform::pumpMessages() {
     finishDecoded();
     ++iteration_;
     device_ = input_.sample();
-    frameInput_.begin(options_.script.empty() ? keysInstead_.value_or(device_)
-                                              : options_.script.keysAt(iteration_));
+    frameInput_.begin(keys_.keysAt(iteration_, device_));
     return closed_;
 }
 
@@ -227,7 +227,7 @@ void SdlPlatform::load(LoadJob job) {
     loadsToSettle_ = true;
     // A scripted run loads before its first frame, as the headless back end does, so that a
     // script or a recording means the same frames on both.
-    if (async_ && initialised_ && options_.script.empty()) {
+    if (async_ && initialised_ && !keys_.scripted()) {
         worker_.submit(std::move(job));
     } else {
         finish(decodeLoadJob(job));
@@ -294,63 +294,6 @@ Colour SdlPlatform::softImagePixel(ImageHandle image, int x, int y) {
     return pictures_.softPixel(image, x, y);
 }
 
-void SdlPlatform::setBlend(BlendMode mode, int param) {
-    canvas_.setBlend(mode, param);
-}
-
-void SdlPlatform::drawImage(int x, int y, ImageHandle image, bool transparent) {
-    const auto source = pictures_.source(image, transparent);
-    if (!source) return;
-    const SDL_FRect target{float(x), float(y), float(source->rect.w), float(source->rect.h)};
-    canvas_.copy(source->texture, source->rect, target);
-}
-
-void SdlPlatform::drawStretched(int x1, int y1, int x2, int y2, ImageHandle image,
-                                bool transparent) {
-    const auto source = pictures_.source(image, transparent);
-    if (!source) return;
-    // Corners given right to left or bottom to top mirror the picture.
-    const int flip = (x2 < x1 ? SDL_FLIP_HORIZONTAL : 0) | (y2 < y1 ? SDL_FLIP_VERTICAL : 0);
-    const SDL_FRect target{float(std::min(x1, x2)), float(std::min(y1, y2)),
-                           float(std::abs(x2 - x1)), float(std::abs(y2 - y1))};
-    canvas_.copy(source->texture, source->rect, target, 0.0, static_cast<SDL_RendererFlip>(flip));
-}
-
-void SdlPlatform::drawRotated(int x, int y, double scale, double angle, ImageHandle image,
-                              bool transparent, bool mirrored) {
-    const auto source = pictures_.source(image, transparent);
-    if (!source) return;
-    const double width = source->rect.w * scale;
-    const double height = source->rect.h * scale;
-    const SDL_FRect target{float(x - width / 2), float(y - height / 2), float(width),
-                           float(height)};
-    // With y pointing down, SDL's clockwise degrees match the game's radians. A sprite grown
-    // several times over (an enemy or a bullet flaring in) would show its pixels as blocks.
-    canvas_.copy(source->texture, source->rect, target, angle * 180.0 / std::numbers::pi,
-                 mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE, scale > 1.0);
-}
-
-void SdlPlatform::drawBox(int x1, int y1, int x2, int y2, Colour colour, bool filled) {
-    canvas_.box(x1, y1, x2, y2, colour, filled);
-}
-
-void SdlPlatform::setFontSize(int size) {
-    text_.setSize(size);
-}
-
-void SdlPlatform::setFontFace(const char* cp932Name) {
-    text_.setFace(cp932Name);
-}
-
-void SdlPlatform::drawText(int x, int y, const char* cp932Text, Colour colour) {
-    // Rendering may let an older text's texture go, which the pictures drawn so far may use.
-    canvas_.flush();
-    const TextRenderer::Rendered* rendered = text_.render(cp932Text, colour);
-    if (!rendered) return;
-    const SDL_Rect source{0, 0, rendered->width, rendered->height};
-    canvas_.copy(rendered->texture.get(), source, rendered->placedAt(x, y));
-}
-
 SoundHandle SdlPlatform::loadSound(const char* path, int /*buffers*/) {
     const SoundHandle sound = sounds_.add();
     load({LoadJob::Kind::Sound, sound, dataFilePath(options_.dataDir, path), {}});
@@ -407,9 +350,9 @@ void SdlPlatform::playMovie(const char* path) {
     }
     canvas_.flush();
     // A scripted run takes its keys from the script alone, so the movie plays through.
-    lastMovie_ = playMovieFile(window_.renderer(), dataFilePath(options_.dataDir, path),
-                               options_.script.empty(),
-                               [this](const SDL_Event& event) { handleEvent(event); });
+    lastMovie_ =
+        playMovieFile(window_.renderer(), dataFilePath(options_.dataDir, path), !keys_.scripted(),
+                      [this](const SDL_Event& event) { handleEvent(event); });
     input_.forgetPresses();
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/Input.h"
 #include "platform/InputScript.h"
+#include "platform/KeySource.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
 #include "platform/sdl/Canvas.h"
@@ -14,6 +15,7 @@
 #include "platform/sdl/LoadWorker.h"
 #include "platform/sdl/PictureStore.h"
 #include "platform/sdl/SdlMovie.h"
+#include "platform/sdl/SdlScreen.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/SoundBank.h"
 #include "platform/sdl/TextRenderer.h"
@@ -45,7 +47,7 @@ class SdlPlatform : public Platform {
 
     // While set, every iteration from the next on gives the game these keys instead of the
     // devices' (a replay being watched); the devices stay readable through deviceKeys().
-    void holdKeys(std::optional<KeySet> keys) { keysInstead_ = keys; }
+    void holdKeys(std::optional<KeySet> keys) { keys_.holdKeys(keys); }
     // What the keyboard and controller held at the last pumpMessages().
     KeySet deviceKeys() const { return device_; }
     // The generator behind random(), to keep its state with a replay and start one from it.
@@ -88,16 +90,6 @@ class SdlPlatform : public Platform {
     ImageHandle loadSoftImage(const char* path) override;
     Colour softImagePixel(ImageHandle image, int x, int y) override;
     void expectImage(ImageHandle image, bool transparent) override;
-    void setBlend(BlendMode mode, int param) override;
-    void drawImage(int x, int y, ImageHandle image, bool transparent) override;
-    void drawStretched(int x1, int y1, int x2, int y2, ImageHandle image,
-                       bool transparent) override;
-    void drawRotated(int x, int y, double scale, double angle, ImageHandle image, bool transparent,
-                     bool mirrored) override;
-    void drawBox(int x1, int y1, int x2, int y2, Colour colour, bool filled) override;
-    void setFontSize(int size) override;
-    void setFontFace(const char* cp932Name) override;
-    void drawText(int x, int y, const char* cp932Text, Colour colour) override;
     SoundHandle loadSound(const char* path, int buffers) override;
     void setVolume(SoundHandle sound, int volume) override;
     void playSound(SoundHandle sound, PlayType type) override;
@@ -130,11 +122,13 @@ class SdlPlatform : public Platform {
 
     SdlOptions options_;
     Random random_;
+    KeySource keys_;
     FrameInput frameInput_;
     SdlWindow window_;
     Canvas canvas_;
     PictureStore pictures_;
     TextRenderer text_;
+    SdlScreen screen_{canvas_, pictures_, text_};
     SoundBank sounds_;
     DeviceInput input_;
     LoadWorker worker_;
@@ -145,7 +139,6 @@ class SdlPlatform : public Platform {
     bool closed_ = false;
     bool playerScreenshotAsked_ = false;
     KeySet device_ = 0;
-    std::optional<KeySet> keysInstead_;
     int iteration_ = -1;
     MovieOutcome lastMovie_;
 };
