@@ -1,7 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "platform/sdl/Canvas.h"
+#include "platform/sdl/RenderQueue.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/TextRenderer.h"
 
@@ -19,7 +19,7 @@ class SdlTextScaleTest : public ::testing::TestWithParam<int> {
         ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
         ASSERT_TRUE(window_.open(true));
         ASSERT_TRUE(text_.open(window_.renderer()));
-        canvas_.attach(window_.renderer());
+        renderQueue_.attach(window_.renderer());
         text_.setFace("\x82\x6c\x82\x72\x20\x96\xbe\x92\xa9");  // ＭＳ 明朝
         text_.setSize(22);
     }
@@ -36,18 +36,19 @@ class SdlTextScaleTest : public ::testing::TestWithParam<int> {
 
     // Draws the string at (x, y) of the game's screen; its place and size there.
     SDL_FRect draw(int x, int y, const char* cp932) {
-        canvas_.clear();
+        renderQueue_.clear();
         const TextRenderer::Rendered* rendered = text_.render(cp932, kWhite);
         if (!rendered) return {};
         const SDL_FRect place = rendered->placedAt(x, y);
-        canvas_.copy(rendered->texture.get(), {0, 0, rendered->width, rendered->height}, place);
-        canvas_.flush();  // the canvas batches its copies
+        renderQueue_.copy(rendered->texture.get(), {0, 0, rendered->width, rendered->height},
+                          place);
+        renderQueue_.flush();  // the queue batches its copies
         return place;
     }
 
     SdlWindow window_;
     TextRenderer text_;
-    Canvas canvas_;
+    RenderQueue renderQueue_;
 };
 
 // "子" at the message window's size: across its middle runs one long thin stroke, which is what

@@ -72,8 +72,8 @@ int SdlPlatform::initialise() {
         return -1;
     }
     window_.setPaced(options_.paced);
-    canvas_.attach(window_.renderer());
-    canvas_.setBatched(options_.batched);
+    renderQueue_.attach(window_.renderer());
+    renderQueue_.setBatched(options_.batched);
     pictures_.attach(window_.renderer());
     if (!text_.open(window_.renderer())) {
         std::fprintf(stderr, "orvenna: no text (%s)\n", TTF_GetError());
@@ -94,11 +94,11 @@ std::string SdlPlatform::rendererName() const {
 void SdlPlatform::shutdown() {
     worker_.stop();
     if (!initialised_) return;
-    canvas_.flush();
+    renderQueue_.flush();
     text_.close();
     pictures_.releaseAll();
     pictures_.attach(nullptr);
-    canvas_.attach(nullptr);
+    renderQueue_.attach(nullptr);
     sounds_.close();
     input_.close();
     window_.close();
@@ -148,11 +148,11 @@ bool SdlPlatform::pumpMessages() {
 }
 
 void SdlPlatform::clearScreen() {
-    canvas_.clear();
+    renderQueue_.clear();
 }
 
 void SdlPlatform::present() {
-    canvas_.flush();
+    renderQueue_.flush();
     if (!options_.screenshotPath.empty() && iteration_ == options_.screenshotIteration) {
         saveScreenshot();
     }
@@ -167,7 +167,7 @@ void SdlPlatform::present() {
 }
 
 ScreenPixels SdlPlatform::readScreen() {
-    canvas_.flush();
+    renderQueue_.flush();
     return window_.readPixels();
 }
 
@@ -278,7 +278,7 @@ void SdlPlatform::loadDividedImage(const char* path, int count, int across, int 
 }
 
 void SdlPlatform::releaseImages() {
-    canvas_.flush();
+    renderQueue_.flush();
     pictures_.releaseAll();
 }
 
@@ -348,7 +348,7 @@ void SdlPlatform::playMovie(const char* path) {
         lastMovie_ = {MovieEnd::Closed, 0};
         return;
     }
-    canvas_.flush();
+    renderQueue_.flush();
     // A scripted run takes its keys from the script alone, so the movie plays through.
     lastMovie_ =
         playMovieFile(window_.renderer(), dataFilePath(options_.dataDir, path), !keys_.scripted(),

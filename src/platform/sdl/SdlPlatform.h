@@ -10,10 +10,10 @@
 #include "platform/KeySource.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
-#include "platform/sdl/Canvas.h"
 #include "platform/sdl/DeviceInput.h"
 #include "platform/sdl/LoadWorker.h"
 #include "platform/sdl/PictureStore.h"
+#include "platform/sdl/RenderQueue.h"
 #include "platform/sdl/SdlMovie.h"
 #include "platform/sdl/SdlScreen.h"
 #include "platform/sdl/SdlWindow.h"
@@ -57,7 +57,7 @@ class SdlPlatform : public Platform {
     // The frame drawn so far, read back from the renderer.
     ScreenPixels readScreen();
     // Draw calls the renderer was given since the frame began.
-    int renderCalls() const { return canvas_.renderCalls(); }
+    int renderCalls() const { return renderQueue_.renderCalls(); }
     // The slowest frame at making the textures of pictures, and what the pictures hold now.
     PictureStore::Uploads pictureUploads() const { return pictures_.uploads(); }
     long long textCacheBytes() const { return text_.cachedBytes(); }
@@ -125,10 +125,10 @@ class SdlPlatform : public Platform {
     KeySource keys_;
     FrameInput frameInput_;
     SdlWindow window_;
-    Canvas canvas_;
+    RenderQueue renderQueue_;
     PictureStore pictures_;
     TextRenderer text_;
-    SdlScreen screen_{canvas_, pictures_, text_};
+    SdlScreen screen_{renderQueue_, pictures_, text_};
     SoundBank sounds_;
     DeviceInput input_;
     LoadWorker worker_;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/Drawing.h"
-#include "platform/sdl/Canvas.h"
 #include "platform/sdl/PictureStore.h"
+#include "platform/sdl/RenderQueue.h"
 #include "platform/sdl/TextRenderer.h"
 
 namespace orv {
@@ -10,8 +10,8 @@ namespace orv {
 // The window back end's drawing: pictures from the store, boxes and texts onto the renderer.
 class SdlScreen : public Drawing {
   public:
-    SdlScreen(Canvas& canvas, PictureStore& pictures, TextRenderer& text)
-        : canvas_(canvas), pictures_(pictures), text_(text) {}
+    SdlScreen(RenderQueue& renderQueue, PictureStore& pictures, TextRenderer& text)
+        : renderQueue_(renderQueue), pictures_(pictures), text_(text) {}
 
     void setBlend(BlendMode mode, int param) override;
     void drawImage(int x, int y, ImageHandle image, bool transparent) override;
@@ -25,7 +25,7 @@ class SdlScreen : public Drawing {
     void drawText(int x, int y, const char* cp932Text, Colour colour) override;
 
   private:
-    Canvas& canvas_;
+    RenderQueue& renderQueue_;
     PictureStore& pictures_;
     TextRenderer& text_;
 };

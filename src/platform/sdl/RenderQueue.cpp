@@ -1,20 +1,20 @@
-#include "platform/sdl/Canvas.h"
+#include "platform/sdl/RenderQueue.h"
 
 #include <algorithm>
 
 namespace orv {
 
-void Canvas::setBlend(BlendMode mode, int param) {
+void RenderQueue::setBlend(BlendMode mode, int param) {
     mode_ = mode;
     param_ = param;
 }
 
-int Canvas::opacity() const {
+int RenderQueue::opacity() const {
     if (mode_ == BLEND_NONE) return 255;
     return std::clamp(param_, 0, 255);
 }
 
-void Canvas::clear() {
+void RenderQueue::clear() {
     if (!renderer_) return;
     flush();
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -22,8 +22,8 @@ void Canvas::clear() {
     renderCalls_ = 0;
 }
 
-void Canvas::copy(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& target,
-                  double degrees, SDL_RendererFlip flip, bool smooth) {
+void RenderQueue::copy(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& target,
+                       double degrees, SDL_RendererFlip flip, bool smooth) {
     const int alpha = opacity();
     if (!renderer_ || alpha == 0) return;
     // Pictures always blend by their own alpha so that key-colour pixels (alpha 0) stay out
@@ -45,7 +45,7 @@ void Canvas::copy(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect&
     ++renderCalls_;
 }
 
-void Canvas::box(int x1, int y1, int x2, int y2, Colour colour, bool filled) {
+void RenderQueue::box(int x1, int y1, int x2, int y2, Colour colour, bool filled) {
     const int alpha = opacity();
     if (!renderer_ || alpha == 0 || x2 <= x1 || y2 <= y1) return;
     flush();
@@ -63,7 +63,7 @@ void Canvas::box(int x1, int y1, int x2, int y2, Colour colour, bool filled) {
     ++renderCalls_;
 }
 
-void Canvas::flush() {
+void RenderQueue::flush() {
     if (renderer_ && batch_.flush(renderer_)) ++renderCalls_;
 }
 

@@ -7,10 +7,11 @@
 
 namespace orv {
 
-// Draws textures and boxes on the renderer under the blend setting in force, which stays until
-// the next setBlend() and applies to pictures, boxes and text alike. Pictures are collected in
-// batches (see SpriteBatch) and reach the renderer at the next flush(), in the order drawn.
-class Canvas {
+// The queue of copies and boxes on their way to the renderer, under the blend setting in force,
+// which stays until the next setBlend() and applies to pictures, boxes and text alike. Pictures
+// are collected in batches (see SpriteBatch) and reach the renderer at the next flush(), in the
+// order drawn.
+class RenderQueue {
   public:
     void attach(SDL_Renderer* renderer) { renderer_ = renderer; }
     // Off: every picture is its own copy call, as the batches are compared against.
