@@ -69,12 +69,12 @@ class Platform : public Drawing {
     // first draws it does not wait; nothing is drawn, and a back end may ignore it.
     virtual void expectImage(ImageHandle image, bool transparent) = 0;
 
+    // Drawing (see Drawing): onto the back end's screen, or through the route in force.
     void setBlend(BlendMode mode, int param) final { drawing_->setBlend(mode, param); }
     void drawImage(int x, int y, ImageHandle image, bool transparent) final {
         drawing_->drawImage(x, y, image, transparent);
     }
-    void drawStretched(int x1, int y1, int x2, int y2, ImageHandle image,
-                       bool transparent) final {
+    void drawStretched(int x1, int y1, int x2, int y2, ImageHandle image, bool transparent) final {
         drawing_->drawStretched(x1, y1, x2, y2, image, transparent);
     }
     void drawRotated(int x, int y, double scale, double angle, ImageHandle image, bool transparent,
