@@ -66,7 +66,7 @@ class KeptReplay : public GameBinary {
         AttemptRecorder recorder(replayFolder());
         for (int frame = 0; frame < kStageFrameBound; ++frame) {
             if (replaysIn(replayFolder()).size() >= files) return;
-            recorder.beforeFrame(g, platform.randomSource());
+            recorder.beforeFrame(g, platform.randomSource(), *comforts);
             platform.setHeldKeys(keys ? keys(g) : bot.keysFor(g));
             ASSERT_EQ(runFrame(g, *comforts, platform), FrameResult::Played);
             recorder.afterFrame(g, platform.heldKeys());
@@ -143,6 +143,116 @@ TEST_F(KeptReplay, AGameOverAndItsContinueAreTwoAttempts) {
         EXPECT_EQ(header.stage, 2);
         EXPECT_EQ(check(file), 0) << file << ": " << read("err.txt");
     }
+}
+
+// A reader who comes to stage 1 from the story: closes the history with shoot held, which keeps
+// shoot from the game until it is let go; turns auto-advance on; and in the stage's dialogue looks
+// back through the pages read in the story and turns auto-advance off again. An attempt that does
+// not carry these plays back otherwise: the heroine shoots where she did not, the history closes
+// pages earlier.
+class ReaderFromTheStory {
+  public:
+    explicit ReaderFromTheStory(const Comforts& comforts) : comforts_(comforts) {}
+
+    KeySet keysFor(const GameState& g) {
+        if (g.scene == SCENE_STORY) return storyKeys(g);
+        ++stageFrames_;
+        switch (step_) {
+            case Step::ReadingWithAuto:
+                if (stageFrames_ < kLookBackFrame) return kShoot;
+                step_ = Step::LookingBack;
+                return kShoot | keyBit(KEY_WHEELUP);
+            case Step::LookingBack:
+                lookedBackInTheDialogue =
+                    comforts_.historyPanel.open && g.playMode == PLAY_DIALOGUE;
+                if (++lookingFrames_ < kLookingFrames) return kShoot | keyBit(KEY_WHEELUP);
+                step_ = Step::ComingBack;
+                return kShoot;
+            case Step::ComingBack:
+                if (comforts_.historyPanel.open) return kShoot | keyBit(KEY_WHEELDOWN);
+                step_ = Step::Playing;
+                return kShoot | keyBit(KEY_A);
+            default:
+                // Shoot is let go once, and then the bot plays.
+                if (stageFrames_ < kLetGoFrame) return kShoot;
+                if (stageFrames_ == kLetGoFrame) return 0;
+                return bot_.keysFor(g);
+        }
+    }
+
+    bool closedTheHistoryWithShootHeld = false;
+    bool lookedBackInTheDialogue = false;
+
+  private:
+    static constexpr KeySet kShoot = keyBit(KEY_Z);
+    static constexpr int kPagesBefore = 3, kLookBackFrame = 30, kLookingFrames = 6;
+    static constexpr int kLetGoFrame = 400;
+    enum class Step {
+        Reading,
+        OpeningHistory,
+        ClosingHistory,
+        TurningAutoOn,
+        ReadingWithAuto,
+        LookingBack,
+        ComingBack,
+        Playing
+    };
+
+    KeySet storyKeys(const GameState& g) {
+        switch (step_) {
+            case Step::Reading:
+                if (comforts_.history.count() < kPagesBefore) return bot_.keysFor(g);
+                step_ = Step::OpeningHistory;
+                return 0;
+            case Step::OpeningHistory:
+                step_ = Step::ClosingHistory;
+                return keyBit(KEY_UP);
+            case Step::ClosingHistory:
+                if (comforts_.historyPanel.open) {
+                    closedTheHistoryWithShootHeld = true;
+                    return kShoot | keyBit(KEY_DOWN);
+                }
+                step_ = Step::TurningAutoOn;
+                return kShoot;
+            case Step::TurningAutoOn:
+                step_ = Step::ReadingWithAuto;
+                return kShoot | keyBit(KEY_A);
+            default:
+                return kShoot;
+        }
+    }
+
+    const Comforts& comforts_;
+    GameBot bot_;
+    Step step_ = Step::Reading;
+    int stageFrames_ = 0;
+    int lookingFrames_ = 0;
+};
+
+TEST_F(KeptReplay, BegunWithTheComfortsOfTheStoryPlaysTheSame) {
+    ASSERT_EQ(startUp(g, platform), 0);
+    startAtStory(g, platform, 0);
+    ReaderFromTheStory reader(*comforts);
+    playUntilKept(1, [&](const GameState& state) { return reader.keysFor(state); });
+    EXPECT_TRUE(reader.closedTheHistoryWithShootHeld);
+    EXPECT_TRUE(reader.lookedBackInTheDialogue);
+    const auto kept = replaysIn(replayFolder());
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(check(kept[0]), 0) << read("err.txt");
+}
+
+// A replay kept before attempts carried their comforts starts them fresh.
+TEST_F(KeptReplay, WithoutItsComfortsLinePlaysAsBefore) {
+    openStage(2, 3);
+    playUntilKept(1, sitStill);
+    const auto kept = replaysIn(replayFolder());
+    ASSERT_EQ(kept.size(), 1u);
+    std::string text = readText(kept[0]);
+    const size_t line = text.find("\ncomforts ");
+    ASSERT_NE(line, std::string::npos);
+    text.erase(line, text.find('\n', line + 1) - line);
+    write("old.orvrep", text);
+    EXPECT_EQ(check(folder.path() / "old.orvrep"), 0) << read("err.txt");
 }
 
 // Stage 2 with the heroine sitting still (Left Ctrl through the dialogues) until the game is
@@ -269,6 +379,11 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"HeroineCannotBeHit",
                [](std::string t) { return withStateField(t, "heroineHitsOff", "1"); }, 2,
                "damaged header: the start state: it does not start at a stage's first frame"},
+        Damage{"ComfortsPageDamaged",
+               [](std::string t) {
+                   return replaceLine(t, "comforts ", "comforts 0 0 0 2 0 0 0 0 0 1 0:zz,,,,");
+               },
+               2, "damaged header: the comforts on line 11"},
         Damage{"OtherStage", [](std::string t) { return replaceLine(t, "stage ", "stage 3"); }, 2,
                "damaged header: the start state: it does not start at the opening of stage 3"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -277,7 +392,8 @@ INSTANTIATE_TEST_SUITE_P(
 void writeHeader(const fs::path& folder, int stage, const std::string& date, int score,
                  bool cleared) {
     const ReplayHeader header{stage, date, score, cleared, 60};
-    ReplayFile file{header, "", "", "", ""};
+    ReplayFile file;
+    file.header = header;
     std::ofstream(folder / replayFileName(header), std::ios::binary) << formatReplay(file);
 }
 

@@ -52,7 +52,8 @@ std::string replayDate(std::time_t when) {
     return text;
 }
 
-void AttemptRecorder::beforeFrame(const GameState& g, const Random& random) {
+void AttemptRecorder::beforeFrame(const GameState& g, const Random& random,
+                                  const Comforts& comforts) {
     atOpeningBefore_ = isStageOpening(g);
     if (attempt_ || !atOpeningBefore_) return;
     Attempt& attempt = attempt_.emplace();
@@ -62,6 +63,7 @@ void AttemptRecorder::beforeFrame(const GameState& g, const Random& random) {
     attempt.file.randomState = random.state();
     attempt.file.startState = stateLine(g, writeStateJson);
     attempt.file.idleSlots = stateLine(g, writeIdleSlotsJson);
+    attempt.file.comforts = comfortsStartOf(comforts);
     attempt.openingChapter = g.chapter;
 }
 

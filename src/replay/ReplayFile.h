@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "comforts/ComfortsStart.h"
 
 namespace orv {
 
@@ -36,6 +39,14 @@ struct ReplayHeader {
 //   random 8532... 17               (the random generator's state as the stage began)
 //   state {"scene":2,...}            (the whole game state as the stage began, as --dump-state)
 //   idle {"playerShots":[...],...}   (what its slots that were not live held)
+//   comforts 0 0 8 1 0 0 0 0 1 2 0:82a0,,,, 1:48656c6c6f,,,,
+//                                    (the comforts as the stage began: the keys the last frame
+//                                     read, its pad, the keys kept until let go, the scene drawn
+//                                     last, auto-advance's on, waiting, elapsed and delay, whether
+//                                     the window's page is kept, and the pages read, oldest
+//                                     first, each its language and five lines of code page 932
+//                                     bytes in hexadecimal; a file without the line starts them
+//                                     fresh)
 //   keys
 //   0-4 z                            (keys and hash lines as --record writes them, counted
 //   hash 59 0123456789abcdef          from the stage's first frame)
@@ -44,6 +55,7 @@ struct ReplayFile {
     std::string randomState;
     std::string startState;
     std::string idleSlots;
+    std::optional<ComfortsStart> comforts;
     std::string keys;
 };
 

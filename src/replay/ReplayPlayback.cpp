@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "comforts/ComfortsStart.h"
 #include "platform/Cp932.h"
 #include "shell/Shell.h"
 #include "state/InterfaceText.h"
@@ -73,6 +74,7 @@ int playReplay(GameState& g, Platform& platform, ReplayPlayer& replay,
     resumeStoryMusic(g, platform);
     // The recorded keys open and close the pause and the history as they did when played.
     const auto comforts = std::make_unique<Comforts>();
+    if (replay.comfortsStart()) putComfortsAt(*replay.comfortsStart(), *comforts);
     bool paused = false;
     KeySet before = 0;
     while (!replay.finished()) {

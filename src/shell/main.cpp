@@ -82,7 +82,7 @@ int play(Backend& platform, const CommandLine& options, uint64_t seed, const Inp
     int iterations = 0;
     while (!desync && (options.frames < 0 || iterations < options.frames)) {
         const int scene = g.scene;
-        recorder.beforeFrame(g, platform.randomSource());
+        recorder.beforeFrame(g, platform.randomSource(), *comforts);
         const bool fieldPaused = comforts->pause.open;
         const FrameResult result = runFrame(g, *comforts, platform);
         if (result == FrameResult::Ended) break;
