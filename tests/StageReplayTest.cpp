@@ -238,8 +238,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Damage{"KeyLineEdited", withKeyAdded, 3, "the replay went out of step at frame 419 "},
         Damage{"OtherFormat",
-               [](std::string t) { return replaceLine(t, "orvenna replay", "orvenna replay 2"); },
-               2, "a replay of format 2; this game reads format 1"},
+               [](std::string t) { return replaceLine(t, "orvenna replay", "orvenna replay 3"); },
+               2, "a replay of format 3; this game reads formats 1 and 2"},
         Damage{"OtherGameVersion",
                [](std::string t) { return replaceLine(t, "game ", "game 0.9.0"); }, 2,
                "recorded with Orvenna 0.9.0; this is Orvenna "},

@@ -63,9 +63,10 @@ class HeaderReader {
         if (!first.starts_with(kMagic) || !parseNumber(first.substr(kMagic.size()), format)) {
             return fail("not an Orvenna replay");
         }
-        if (format != kReplayFormat) {
+        if (format != kReplayFormat && format != kFirstReplayFormat) {
             return fail("a replay of format " + std::to_string(format) +
-                        "; this game reads format " + std::to_string(kReplayFormat));
+                        "; this game reads formats " + std::to_string(kFirstReplayFormat) +
+                        " and " + std::to_string(kReplayFormat));
         }
         std::string_view value;
         if (!line("game", value)) return false;
@@ -90,6 +91,11 @@ class HeaderReader {
             header.frames > kMostReplayFrames) {
             return damaged("the frame count");
         }
+        if (format == kFirstReplayFormat) return true;
+        if (!line("practice", value) || (value != "yes" && value != "no")) {
+            return damaged("the practice mark");
+        }
+        header.practice = value == "yes";
         return true;
     }
 
@@ -134,9 +140,9 @@ std::string formatReplay(const ReplayFile& replay) {
     std::ostringstream out;
     out << kMagic << kReplayFormat << "\ngame " << gameVersion() << "\nstage " << h.stage
         << "\ndate " << h.date << "\nscore " << h.score << "\nend "
-        << (h.cleared ? "clear" : "game-over") << "\nframes " << h.frames << "\nrandom "
-        << replay.randomState << "\nstate " << replay.startState << "\nidle " << replay.idleSlots
-        << "\nkeys\n"
+        << (h.cleared ? "clear" : "game-over") << "\nframes " << h.frames << "\npractice "
+        << (h.practice ? "yes" : "no") << "\nrandom " << replay.randomState << "\nstate "
+        << replay.startState << "\nidle " << replay.idleSlots << "\nkeys\n"
         << replay.keys;
     return out.str();
 }
@@ -176,8 +182,9 @@ std::string replayFileName(const ReplayHeader& header) {
         else if (c != '-' && c != ':')
             stamp += c;
     }
-    return "stage" + std::to_string(header.stage) + "-" + stamp + "-" +
-           std::to_string(header.score) + ".orvrep";
+    return std::string(header.practice ? "practice-" : "") + "stage" +
+           std::to_string(header.stage) + "-" + stamp + "-" + std::to_string(header.score) +
+           ".orvrep";
 }
 
 }  // namespace orv
