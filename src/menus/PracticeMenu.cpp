@@ -23,6 +23,8 @@ constexpr int kScoreX = 420;
 constexpr int kFirstLineY = 120;
 constexpr int kLineSpacing = 36;
 constexpr int kBossGap = 16;  // between the stages and the bosses
+constexpr int kHighlightLeft = kLabelX - 30;
+constexpr int kHighlightRight = 640;  // past a nine-digit score
 constexpr Colour kLocked{120, 120, 120};
 constexpr Colour kHighlight{60, 60, 140};
 
@@ -74,8 +76,7 @@ void draw(const GameState& g, Platform& platform) {
     platform.setBlend(BLEND_ALPHA, 255);
     platform.drawBox(0, 0, kScreenWidth, kScreenHeight, Colour{0, 0, 0}, true);
     const int y = lineY(g.practiceItem);
-    platform.drawBox(kLabelX - 20, y - 6, kScreenWidth - kLabelX + 20, y + kLineSize + 6,
-                     kHighlight, true);
+    platform.drawBox(kHighlightLeft, y - 6, kHighlightRight, y + kLineSize + 6, kHighlight, true);
     setMenuFont(platform, kHeadingSize, language);
     drawPlacedText(platform, kHeading, kMenuWhite, language);
     setMenuFont(platform, kLineSize, language);
