@@ -189,6 +189,19 @@ TEST_F(PlayedPractice, ABossKeepsItsOwnBestWhilePdataStaysTheSame) {
 
     const int32_t best = practiceBests().boss[2];
     EXPECT_GT(best, 0);
+    const auto kept = filesIn(folder.path() / "replays");
+    ASSERT_EQ(kept.size(), 1u);
+    ReplayHeader header;
+    std::string error;
+    ASSERT_TRUE(parseReplayHeader(readText(kept[0]), header, error)) << error;
+    EXPECT_TRUE(header.practice);
+    EXPECT_TRUE(header.boss);
+    EXPECT_TRUE(header.cleared);
+    EXPECT_EQ(header.score, best);
+    EXPECT_TRUE(kept[0].filename().string().starts_with("practice-boss3-"));
+    EXPECT_EQ(run("--headless --replay '" + kept[0].string() + "'"), 0) << read("err.txt");
+    EXPECT_EQ(read("out.txt"), kept[0].string() + ": boss 3, " + std::to_string(header.frames) +
+                                   " frames, matched\n");
     EXPECT_EQ(read("practice.txt"), "boss 3 " + std::to_string(best) + "\n");
     EXPECT_EQ(read("pdata.dat"), records);
     EXPECT_EQ(g.stageRecords.bestScores[2], 0);

@@ -92,10 +92,11 @@ class HeaderReader {
             return damaged("the frame count");
         }
         if (format == kFirstReplayFormat) return true;
-        if (!line("practice", value) || (value != "yes" && value != "no")) {
+        if (!line("practice", value) || (value != "no" && value != "stage" && value != "boss")) {
             return damaged("the practice mark");
         }
-        header.practice = value == "yes";
+        header.practice = value != "no";
+        header.boss = value == "boss";
         return true;
     }
 
@@ -141,8 +142,11 @@ std::string formatReplay(const ReplayFile& replay) {
     out << kMagic << kReplayFormat << "\ngame " << gameVersion() << "\nstage " << h.stage
         << "\ndate " << h.date << "\nscore " << h.score << "\nend "
         << (h.cleared ? "clear" : "game-over") << "\nframes " << h.frames << "\npractice "
-        << (h.practice ? "yes" : "no") << "\nrandom " << replay.randomState << "\nstate "
-        << replay.startState << "\nidle " << replay.idleSlots << "\nkeys\n"
+        << (!h.practice ? "no"
+            : h.boss    ? "boss"
+                        : "stage")
+        << "\nrandom " << replay.randomState << "\nstate " << replay.startState << "\nidle "
+        << replay.idleSlots << "\nkeys\n"
         << replay.keys;
     return out.str();
 }
@@ -182,7 +186,7 @@ std::string replayFileName(const ReplayHeader& header) {
         else if (c != '-' && c != ':')
             stamp += c;
     }
-    return std::string(header.practice ? "practice-" : "") + "stage" +
+    return std::string(header.practice ? "practice-" : "") + (header.boss ? "boss" : "stage") +
            std::to_string(header.stage) + "-" + stamp + "-" + std::to_string(header.score) +
            ".orvrep";
 }

@@ -24,7 +24,8 @@ struct ReplayHeader {
     int32_t score = 0;
     bool cleared = false;   // the stage was cleared; otherwise it ended in a game over
     int frames = 0;         // frames played, from the stage's first to the last
-    bool practice = false;  // played as a practice of the stage rather than in a run
+    bool practice = false;  // played as a practice rather than in a run
+    bool boss = false;      // a practice of the stage's boss, from its battle
 };
 
 // One stage attempt, as a text file:
@@ -36,7 +37,7 @@ struct ReplayHeader {
 //   score 1284300
 //   end clear                        (or "end game-over")
 //   frames 8123
-//   practice no                      (or "practice yes"; format 1 has no such line)
+//   practice no                      (or "practice stage", "practice boss"; not in format 1)
 //   random 8532... 17               (the random generator's state as the stage began)
 //   state {"scene":2,...}            (the whole game state as the stage began, as --dump-state)
 //   idle {"playerShots":[...],...}   (what its slots that were not live held)
@@ -61,7 +62,8 @@ bool parseReplay(std::string_view text, ReplayFile& replay, std::string& error);
 // The header alone, from the front of a file (the lines before "random").
 bool parseReplayHeader(std::string_view text, ReplayHeader& header, std::string& error);
 
-// "stage3-20261215-142501-1284300.orvrep", or "practice-stage3-..." for a practice
+// "stage3-20261215-142501-1284300.orvrep"; "practice-stage3-..." or "practice-boss3-..." for a
+// practice
 std::string replayFileName(const ReplayHeader& header);
 
 }  // namespace orv

@@ -89,8 +89,7 @@ a stage's opening, the full spread of shots at a boss), and ends at the stage's 
 over, or when left from the pause, back in the practice menu.
 Up and Down choose, Space starts, Esc returns to the title.
 A practice never changes the run's best scores, the save slot or the unlocks; its best scores
-are kept in practice.txt, and a stage practised from its opening is kept as a replay, marked
-as practice.
+are kept in practice.txt, and every practice is kept as a replay, marked as practice.
 .B \-\-practice\-stage
 and
 .B \-\-practice\-boss
@@ -122,6 +121,8 @@ The replays of the stages played, one
 .I .orvrep
 file each; those of a practice are named
 .I practice\-stageK\-...
+or
+.I practice\-bossK\-...
 and marked as practice inside.
 .TP
 .I ../share/games/orvenna/
