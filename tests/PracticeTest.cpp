@@ -248,6 +248,21 @@ TEST_F(PlayedPractice, AReplayOfTheFirstFormatStillChecks) {
     EXPECT_NE(read("out.txt").find("matched"), std::string::npos);
 }
 
+// The pause's return to the title leaves a practice for its menu, writing no save file.
+TEST_F(GameFixture, LeavingAPracticeFromThePauseReturnsToItsMenu) {
+    ASSERT_NO_FATAL_FAILURE(startGame());
+    startPractice(g, platform, 1, false);
+    ASSERT_NO_FATAL_FAILURE(endStageDialogue());
+    ASSERT_EQ(g.playMode, PLAY_FIELD);
+    for (KeySet keys : {keyBit(KEY_ESC), keyBit(KEY_DOWN), keyBit(KEY_SPACE), keyBit(KEY_SPACE)}) {
+        step(keys);
+        step(0);
+    }
+    EXPECT_EQ(g.scene, SCENE_PRACTICE);
+    EXPECT_EQ(g.practiceStage, 0);
+    EXPECT_TRUE(filesIn(saveFolder.path()).empty());
+}
+
 // --- The menu, from the title.
 
 struct OpeningKey {

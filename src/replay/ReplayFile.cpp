@@ -130,6 +130,12 @@ class HeaderReader {
     std::string& error_;
 };
 
+// What the practice line says: "no", "stage" or "boss".
+std::string_view practiceMark(const ReplayHeader& header) {
+    if (!header.practice) return "no";
+    return header.boss ? "boss" : "stage";
+}
+
 }  // namespace
 
 std::string_view gameVersion() {
@@ -142,11 +148,8 @@ std::string formatReplay(const ReplayFile& replay) {
     out << kMagic << kReplayFormat << "\ngame " << gameVersion() << "\nstage " << h.stage
         << "\ndate " << h.date << "\nscore " << h.score << "\nend "
         << (h.cleared ? "clear" : "game-over") << "\nframes " << h.frames << "\npractice "
-        << (!h.practice ? "no"
-            : h.boss    ? "boss"
-                        : "stage")
-        << "\nrandom " << replay.randomState << "\nstate " << replay.startState << "\nidle "
-        << replay.idleSlots << "\nkeys\n"
+        << practiceMark(h) << "\nrandom " << replay.randomState << "\nstate " << replay.startState
+        << "\nidle " << replay.idleSlots << "\nkeys\n"
         << replay.keys;
     return out.str();
 }
