@@ -348,8 +348,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Damage{"KeyLineEdited", withKeyAdded, 3, "the replay went out of step at frame 419 "},
         Damage{"OtherFormat",
-               [](std::string t) { return replaceLine(t, "orvenna replay", "orvenna replay 2"); },
-               2, "a replay of format 2; this game reads format 1"},
+               [](std::string t) { return replaceLine(t, "orvenna replay", "orvenna replay 3"); },
+               2, "a replay of format 3; this game reads formats 1 and 2"},
         Damage{"OtherGameVersion",
                [](std::string t) { return replaceLine(t, "game ", "game 0.9.0"); }, 2,
                "recorded with Orvenna 0.9.0; this is Orvenna "},
@@ -383,7 +383,7 @@ INSTANTIATE_TEST_SUITE_P(
                [](std::string t) {
                    return replaceLine(t, "comforts ", "comforts 0 0 0 2 0 0 0 0 0 1 0:zz,,,,");
                },
-               2, "damaged header: the comforts on line 11"},
+               2, "damaged header: the comforts on line 12"},
         Damage{"OtherStage", [](std::string t) { return replaceLine(t, "stage ", "stage 3"); }, 2,
                "damaged header: the start state: it does not start at the opening of stage 3"}),
     [](const auto& info) { return std::string(info.param.name); });

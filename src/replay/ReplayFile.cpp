@@ -63,9 +63,10 @@ class HeaderReader {
         if (!first.starts_with(kMagic) || !parseNumber(first.substr(kMagic.size()), format)) {
             return fail("not an Orvenna replay");
         }
-        if (format != kReplayFormat) {
+        if (format != kReplayFormat && format != kFirstReplayFormat) {
             return fail("a replay of format " + std::to_string(format) +
-                        "; this game reads format " + std::to_string(kReplayFormat));
+                        "; this game reads formats " + std::to_string(kFirstReplayFormat) +
+                        " and " + std::to_string(kReplayFormat));
         }
         std::string_view value;
         if (!line("game", value)) return false;
@@ -90,6 +91,12 @@ class HeaderReader {
             header.frames > kMostReplayFrames) {
             return damaged("the frame count");
         }
+        if (format == kFirstReplayFormat) return true;
+        if (!line("practice", value) || (value != "no" && value != "stage" && value != "boss")) {
+            return damaged("the practice mark");
+        }
+        header.practice = value != "no";
+        header.boss = value == "boss";
         return true;
     }
 
@@ -228,6 +235,12 @@ bool readComforts(std::string_view line, ComfortsStart& c) {
     return fields.atEnd();
 }
 
+// What the practice line says: "no", "stage" or "boss".
+std::string_view practiceMark(const ReplayHeader& header) {
+    if (!header.practice) return "no";
+    return header.boss ? "boss" : "stage";
+}
+
 }  // namespace
 
 std::string_view gameVersion() {
@@ -239,8 +252,9 @@ std::string formatReplay(const ReplayFile& replay) {
     std::ostringstream out;
     out << kMagic << kReplayFormat << "\ngame " << gameVersion() << "\nstage " << h.stage
         << "\ndate " << h.date << "\nscore " << h.score << "\nend "
-        << (h.cleared ? "clear" : "game-over") << "\nframes " << h.frames << "\nrandom "
-        << replay.randomState << "\nstate " << replay.startState << "\nidle " << replay.idleSlots;
+        << (h.cleared ? "clear" : "game-over") << "\nframes " << h.frames << "\npractice "
+        << practiceMark(h) << "\nrandom " << replay.randomState << "\nstate " << replay.startState
+        << "\nidle " << replay.idleSlots;
     if (replay.comforts) {
         out << "\ncomforts ";
         writeComforts(out, *replay.comforts);
@@ -292,8 +306,9 @@ std::string replayFileName(const ReplayHeader& header) {
         else if (c != '-' && c != ':')
             stamp += c;
     }
-    return "stage" + std::to_string(header.stage) + "-" + stamp + "-" +
-           std::to_string(header.score) + ".orvrep";
+    return std::string(header.practice ? "practice-" : "") + (header.boss ? "boss" : "stage") +
+           std::to_string(header.stage) + "-" + stamp + "-" + std::to_string(header.score) +
+           ".orvrep";
 }
 
 }  // namespace orv

@@ -12,8 +12,10 @@ namespace orv {
 // The game's version, as the build names it; a replay plays only in the version that made it.
 std::string_view gameVersion();
 
-// Replays read and written by this game; a file of any other format is refused.
-constexpr int kReplayFormat = 1;
+// Replays written by this game; it reads these and the first format, which had no practice line.
+// A file of any other format is refused.
+constexpr int kReplayFormat = 2;
+constexpr int kFirstReplayFormat = 1;
 
 // The longest attempt kept: a day of frames at 60 a second.
 constexpr int kMostReplayFrames = 60 * 60 * 60 * 24;
@@ -23,19 +25,22 @@ struct ReplayHeader {
     int stage = 0;     // 1..5
     std::string date;  // local time the attempt began, "YYYY-MM-DD hh:mm:ss"
     int32_t score = 0;
-    bool cleared = false;  // the stage was cleared; otherwise it ended in a game over
-    int frames = 0;        // frames played, from the stage's first to the last
+    bool cleared = false;   // the stage was cleared; otherwise it ended in a game over
+    int frames = 0;         // frames played, from the stage's first to the last
+    bool practice = false;  // played as a practice rather than in a run
+    bool boss = false;      // a practice of the stage's boss, from its battle
 };
 
 // One stage attempt, as a text file:
 //
-//   orvenna replay 1
+//   orvenna replay 2
 //   game 1.0.0
 //   stage 3
 //   date 2026-12-15 14:25:01
 //   score 1284300
 //   end clear                        (or "end game-over")
 //   frames 8123
+//   practice no                      (or "practice stage", "practice boss"; not in format 1)
 //   random 8532... 17               (the random generator's state as the stage began)
 //   state {"scene":2,...}            (the whole game state as the stage began, as --dump-state)
 //   idle {"playerShots":[...],...}   (what its slots that were not live held)
@@ -69,7 +74,8 @@ bool parseReplay(std::string_view text, ReplayFile& replay, std::string& error);
 // The header alone, from the front of a file (the lines before "random").
 bool parseReplayHeader(std::string_view text, ReplayHeader& header, std::string& error);
 
-// "stage3-20261215-142501-1284300.orvrep"
+// "stage3-20261215-142501-1284300.orvrep"; "practice-stage3-..." or "practice-boss3-..." for a
+// practice
 std::string replayFileName(const ReplayHeader& header);
 
 }  // namespace orv

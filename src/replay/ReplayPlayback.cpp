@@ -116,8 +116,9 @@ int playReplay(GameState& g, Platform& platform, ReplayPlayer& replay,
         }
     }
     if (!controls.watcher) {
-        std::cout << fileName << ": stage " << replay.header().stage << ", "
-                  << replay.header().frames << " frames, matched\n";
+        std::cout << fileName << (replay.header().boss ? ": boss " : ": stage ")
+                  << replay.header().stage << ", " << replay.header().frames
+                  << " frames, matched\n";
     }
     return 0;
 }

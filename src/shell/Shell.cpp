@@ -7,6 +7,7 @@
 #include "platform/Screen.h"
 #include "save/SaveFiles.h"
 #include "shell/SceneSwitch.h"
+#include "shell/StartingPoint.h"
 #include "state/AssetCatalogue.h"
 #include "state/InterfaceText.h"
 #include "state/TextFace.h"
@@ -101,6 +102,7 @@ FrameResult runFrame(GameState& g, Comforts& comforts, Platform& platform,
         comforts.lastFrame.begin(g.scene, comforts.drawing);
         SceneCanvas canvas(platform, comforts.drawing, comforts.lastFrame, output.shown);
         dispatchScene(g, canvas);
+        if (g.practiceRequest != 0) startRequestedPractice(g, platform);
         ++g.frameCounter;
         finishComfortFrame(g, comforts, platform);
     }
