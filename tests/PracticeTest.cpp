@@ -16,6 +16,7 @@
 #include "shell/StartingPoint.h"
 #include "support/GameBinary.h"
 #include "support/GameBot.h"
+#include "support/KeptReplays.h"
 
 namespace orv::test {
 namespace {
@@ -35,21 +36,6 @@ std::string stageRecords(std::vector<int32_t> values) {
         for (int shift = 0; shift < 32; shift += 8) bytes += static_cast<char>(value >> shift);
     }
     return bytes;
-}
-
-std::vector<fs::path> filesIn(const fs::path& folder) {
-    std::vector<fs::path> files;
-    std::error_code error;
-    for (const auto& entry : fs::directory_iterator(folder, error)) files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
-std::string readText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 // --- From the command line, in a save folder with the records given.
@@ -158,8 +144,7 @@ TEST_F(PlayedPractice, AStageClearKeepsItsOwnBestAndAReplayThatChecks) {
     const auto kept = filesIn(folder.path() / "replays");
     ASSERT_EQ(kept.size(), 1u);
     ReplayHeader header;
-    std::string error;
-    ASSERT_TRUE(parseReplayHeader(readText(kept[0]), header, error)) << error;
+    ASSERT_NO_FATAL_FAILURE(readHeader(kept[0], header));
     EXPECT_TRUE(header.practice);
     EXPECT_TRUE(header.cleared);
     EXPECT_GT(header.score, 0);
@@ -192,8 +177,7 @@ TEST_F(PlayedPractice, ABossKeepsItsOwnBestWhilePdataStaysTheSame) {
     const auto kept = filesIn(folder.path() / "replays");
     ASSERT_EQ(kept.size(), 1u);
     ReplayHeader header;
-    std::string error;
-    ASSERT_TRUE(parseReplayHeader(readText(kept[0]), header, error)) << error;
+    ASSERT_NO_FATAL_FAILURE(readHeader(kept[0], header));
     EXPECT_TRUE(header.practice);
     EXPECT_TRUE(header.boss);
     EXPECT_TRUE(header.cleared);
@@ -223,8 +207,7 @@ TEST_F(PlayedPractice, AGameOverReturnsToTheMenuAndItsReplayChecks) {
     const auto kept = filesIn(folder.path() / "replays");
     ASSERT_EQ(kept.size(), 1u);
     ReplayHeader header;
-    std::string error;
-    ASSERT_TRUE(parseReplayHeader(readText(kept[0]), header, error)) << error;
+    ASSERT_NO_FATAL_FAILURE(readHeader(kept[0], header));
     EXPECT_TRUE(header.practice);
     EXPECT_FALSE(header.cleared);
     EXPECT_EQ(run("--headless --replay '" + kept[0].string() + "'"), 0) << read("err.txt");

@@ -15,6 +15,7 @@
 #include "shell/StartingPoint.h"
 #include "support/GameBinary.h"
 #include "support/GameBot.h"
+#include "support/KeptReplays.h"
 
 namespace orv::test {
 namespace {
@@ -24,27 +25,6 @@ namespace fs = std::filesystem;
 // More hearts than the stage can take, so that the bot clears it; a run may carry that many.
 constexpr int kBotHearts = 500;
 constexpr int kStageFrameBound = 30000;
-
-std::vector<fs::path> replaysIn(const fs::path& folder) {
-    std::vector<fs::path> files;
-    std::error_code error;
-    for (const auto& entry : fs::directory_iterator(folder, error)) files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
-std::string readText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// Reads a kept replay's header; fails the test when it does not read.
-void readHeader(const fs::path& file, ReplayHeader& header) {
-    std::string error;
-    ASSERT_TRUE(parseReplayHeader(readText(file), header, error)) << error;
-}
 
 // The game played in process from a stage's opening, keeping its attempts as the game does, in
 // the save folder of the GameBinary test that runs it; the game binary then plays them back.
@@ -65,7 +45,7 @@ class KeptReplay : public GameBinary {
     void playUntilKept(size_t files, std::function<KeySet(const GameState&)> keys = {}) {
         AttemptRecorder recorder(replayFolder());
         for (int frame = 0; frame < kStageFrameBound; ++frame) {
-            if (replaysIn(replayFolder()).size() >= files) return;
+            if (filesIn(replayFolder()).size() >= files) return;
             recorder.beforeFrame(g, platform.randomSource(), *comforts);
             platform.setHeldKeys(keys ? keys(g) : bot.keysFor(g));
             ASSERT_EQ(runFrame(g, *comforts, platform), FrameResult::Played);
@@ -94,7 +74,7 @@ class ClearedStage : public KeptReplay, public ::testing::WithParamInterface<int
 TEST_P(ClearedStage, IsKeptAndPlaysTheSameFromAnotherSaveFolder) {
     openStage(GetParam(), kBotHearts);
     playUntilKept(1);
-    const auto kept = replaysIn(replayFolder());
+    const auto kept = filesIn(replayFolder());
     ASSERT_EQ(kept.size(), 1u);
     ReplayHeader header;
     ASSERT_NO_FATAL_FAILURE(readHeader(kept[0], header));
@@ -134,7 +114,7 @@ KeySet sitStillAndContinue(const GameState& g) {
 TEST_F(KeptReplay, AGameOverAndItsContinueAreTwoAttempts) {
     openStage(2, 3);
     playUntilKept(2, sitStillAndContinue);
-    const auto kept = replaysIn(replayFolder());
+    const auto kept = filesIn(replayFolder());
     ASSERT_EQ(kept.size(), 2u);
     for (const fs::path& file : kept) {
         ReplayHeader header;
@@ -236,7 +216,7 @@ TEST_F(KeptReplay, BegunWithTheComfortsOfTheStoryPlaysTheSame) {
     playUntilKept(1, [&](const GameState& state) { return reader.keysFor(state); });
     EXPECT_TRUE(reader.closedTheHistoryWithShootHeld);
     EXPECT_TRUE(reader.lookedBackInTheDialogue);
-    const auto kept = replaysIn(replayFolder());
+    const auto kept = filesIn(replayFolder());
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(check(kept[0]), 0) << read("err.txt");
 }
@@ -245,7 +225,7 @@ TEST_F(KeptReplay, BegunWithTheComfortsOfTheStoryPlaysTheSame) {
 TEST_F(KeptReplay, WithoutItsComfortsLinePlaysAsBefore) {
     openStage(2, 3);
     playUntilKept(1, sitStill);
-    const auto kept = replaysIn(replayFolder());
+    const auto kept = filesIn(replayFolder());
     ASSERT_EQ(kept.size(), 1u);
     std::string text = readText(kept[0]);
     const size_t line = text.find("\ncomforts ");
@@ -277,7 +257,7 @@ class ConfirmHeldThroughGameOver : public GameBinary,
 TEST_P(ConfirmHeldThroughGameOver, EachAttemptEndsAtItsGameOver) {
     write("keys.txt", GetParam().keys);
     ASSERT_EQ(run("--headless --stage 2 --frames 5000 --input keys.txt"), 0) << read("err.txt");
-    const auto kept = replaysIn(folder.path() / "save" / "replays");
+    const auto kept = filesIn(folder.path() / "save" / "replays");
     ASSERT_EQ(kept.size(), GetParam().attempts);
     for (const fs::path& file : kept) {
         ReplayHeader header;
@@ -332,7 +312,7 @@ class DamagedReplay : public KeptReplay, public ::testing::WithParamInterface<Da
 TEST_P(DamagedReplay, IsRefusedInOneLine) {
     openStage(2, 3);
     playUntilKept(1, sitStill);
-    const auto kept = replaysIn(replayFolder());
+    const auto kept = filesIn(replayFolder());
     ASSERT_EQ(kept.size(), 1u);
     write("damaged.orvrep", GetParam().apply(readText(kept[0])));
 
@@ -413,7 +393,7 @@ TEST(ReplayPruning, KeepsTheNewestAttemptsAndEveryStagesBestClear) {
     std::ofstream(replays / "broken.orvrep") << "orvenna replay 1\ngame\n";
 
     pruneReplays(replays);
-    EXPECT_EQ(replaysIn(replays).size(), kKeptAttempts + 1u + 2u);
+    EXPECT_EQ(filesIn(replays).size(), kKeptAttempts + 1u + 2u);
     EXPECT_TRUE(fs::exists(replays / "stage1-20261201-000000-900000.orvrep"));
     EXPECT_FALSE(fs::exists(replays / "stage2-20261201-000100-1001.orvrep"));
     EXPECT_TRUE(fs::exists(replays / "stage3-20261201-000200-1002.orvrep"));
