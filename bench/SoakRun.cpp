@@ -220,7 +220,7 @@ void playSession(RestlessPlayer& player, Gauges& gauges, uint64_t seed, Clock::t
     while (Clock::now() < end) {
         platform.holdKeys(player.keysFor(g));
         player.shakeWindow();
-        recorder.beforeFrame(g, platform.randomSource());
+        recorder.beforeFrame(g, platform.randomSource(), *comforts);
         const bool fieldPaused = comforts->pause.open;
         const auto started = Clock::now();
         const FrameResult result = runFrame(g, *comforts, platform);

@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     require(parseReplay(formatReplay(file), again, error), "a replay written back reads");
     require(again.header.date == file.header.date && again.header.score == file.header.score &&
                 again.header.frames == file.header.frames && again.startState == file.startState &&
-                again.idleSlots == file.idleSlots,
+                again.idleSlots == file.idleSlots && again.comforts == file.comforts,
             "a replay written back says the same");
 
     GameState& state = freshState();

@@ -72,9 +72,9 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "bullet-pattern shooter told through a vis
 set(CPACK_PACKAGE_DESCRIPTION "\
 A shrine maiden flies five vertically scrolling stages, dodging the volleys
 of enemy waves and facing a boss at the end of each. Between the stages the
-story (in Japanese or English) is typed out page by page over still pictures, with its
-own music and an opening movie. A gallery, a music room, best scores and a
-small runner game fill up as the story is played.")
+story (in Japanese or English) is typed out page by page over still
+pictures, with its own music and an opening movie. A gallery, a music room,
+best scores and a small runner game fill up as the story is played.")
 set(CPACK_PACKAGE_HOMEPAGE_URL https://orvenna.github.io/)
 # Installed under /usr with DESTDIR, so the desktop entry names /usr/games/orvenna, not the
 # staging folder.

@@ -21,6 +21,7 @@ mkdir -p "$work/save"
 { for score in 1284300 962150 1105720 873400 1520980; do int32 $score; done; int32 1; } >"$work/save/pdata.dat"
 for _ in $(seq 14); do int32 1; done >"$work/save/mdata.dat"
 for _ in $(seq 16); do int32 1; done >"$work/save/cdata.dat"
+printf '%s\n' "stage 1 1302550" "stage 2 988400" "boss 1 410200" "boss 4 233900" >"$work/save/practice.txt"
 
 # shot NAME FRAMES "OPTIONS" KEY-LINE...: key lines are --input lines (FROM[-TO] KEY...).
 wanted=("$@")
@@ -56,6 +57,7 @@ for stage in 1 2 3 4 5; do
 done
 shot talisman-bomb 566 "--stage 2" "0-300 lctrl" "300-566 z" "520 x"
 shot game-over 1400 "--stage 1" "0-300 lctrl"
+shot practice 400 "" "${title[@]}" "340 s" "370 down" "380 down"
 
 # The same screens in English (the settings' language switch chooses English there too).
 shot title-en 330 "--language en" "${title[@]}"
@@ -64,3 +66,4 @@ shot dialogue-en 150 "--language en --stage 2"
 shot settings-en 450 "--language en" "${title[@]}" "340 down" "350 down" "370 space"
 shot extras-en 460 "--language en" "${extras[@]}"
 shot music-room-en 580 "--language en" "${extras[@]}" "480 down" "500 space"
+shot practice-en 400 "--language en" "${title[@]}" "340 s" "370 down" "380 down"

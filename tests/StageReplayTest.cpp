@@ -15,6 +15,7 @@
 #include "shell/StartingPoint.h"
 #include "support/GameBinary.h"
 #include "support/GameBot.h"
+#include "support/KeptReplays.h"
 
 namespace orv::test {
 namespace {
@@ -24,27 +25,6 @@ namespace fs = std::filesystem;
 // More hearts than the stage can take, so that the bot clears it; a run may carry that many.
 constexpr int kBotHearts = 500;
 constexpr int kStageFrameBound = 30000;
-
-std::vector<fs::path> replaysIn(const fs::path& folder) {
-    std::vector<fs::path> files;
-    std::error_code error;
-    for (const auto& entry : fs::directory_iterator(folder, error)) files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
-std::string readText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// Reads a kept replay's header; fails the test when it does not read.
-void readHeader(const fs::path& file, ReplayHeader& header) {
-    std::string error;
-    ASSERT_TRUE(parseReplayHeader(readText(file), header, error)) << error;
-}
 
 // The game played in process from a stage's opening, keeping its attempts as the game does, in
 // the save folder of the GameBinary test that runs it; the game binary then plays them back.
@@ -65,8 +45,8 @@ class KeptReplay : public GameBinary {
     void playUntilKept(size_t files, std::function<KeySet(const GameState&)> keys = {}) {
         AttemptRecorder recorder(replayFolder());
         for (int frame = 0; frame < kStageFrameBound; ++frame) {
-            if (replaysIn(replayFolder()).size() >= files) return;
-            recorder.beforeFrame(g, platform.randomSource());
+            if (filesIn(replayFolder()).size() >= files) return;
+            recorder.beforeFrame(g, platform.randomSource(), *comforts);
             platform.setHeldKeys(keys ? keys(g) : bot.keysFor(g));
             ASSERT_EQ(runFrame(g, *comforts, platform), FrameResult::Played);
             recorder.afterFrame(g, platform.heldKeys());
@@ -94,7 +74,7 @@ class ClearedStage : public KeptReplay, public ::testing::WithParamInterface<int
 TEST_P(ClearedStage, IsKeptAndPlaysTheSameFromAnotherSaveFolder) {
     openStage(GetParam(), kBotHearts);
     playUntilKept(1);
-    const auto kept = replaysIn(replayFolder());
+    const auto kept = filesIn(replayFolder());
     ASSERT_EQ(kept.size(), 1u);
     ReplayHeader header;
     ASSERT_NO_FATAL_FAILURE(readHeader(kept[0], header));
@@ -134,7 +114,7 @@ KeySet sitStillAndContinue(const GameState& g) {
 TEST_F(KeptReplay, AGameOverAndItsContinueAreTwoAttempts) {
     openStage(2, 3);
     playUntilKept(2, sitStillAndContinue);
-    const auto kept = replaysIn(replayFolder());
+    const auto kept = filesIn(replayFolder());
     ASSERT_EQ(kept.size(), 2u);
     for (const fs::path& file : kept) {
         ReplayHeader header;
@@ -143,6 +123,116 @@ TEST_F(KeptReplay, AGameOverAndItsContinueAreTwoAttempts) {
         EXPECT_EQ(header.stage, 2);
         EXPECT_EQ(check(file), 0) << file << ": " << read("err.txt");
     }
+}
+
+// A reader who comes to stage 1 from the story: closes the history with shoot held, which keeps
+// shoot from the game until it is let go; turns auto-advance on; and in the stage's dialogue looks
+// back through the pages read in the story and turns auto-advance off again. An attempt that does
+// not carry these plays back otherwise: the heroine shoots where she did not, the history closes
+// pages earlier.
+class ReaderFromTheStory {
+  public:
+    explicit ReaderFromTheStory(const Comforts& comforts) : comforts_(comforts) {}
+
+    KeySet keysFor(const GameState& g) {
+        if (g.scene == SCENE_STORY) return storyKeys(g);
+        ++stageFrames_;
+        switch (step_) {
+            case Step::ReadingWithAuto:
+                if (stageFrames_ < kLookBackFrame) return kShoot;
+                step_ = Step::LookingBack;
+                return kShoot | keyBit(KEY_WHEELUP);
+            case Step::LookingBack:
+                lookedBackInTheDialogue =
+                    comforts_.historyPanel.open && g.playMode == PLAY_DIALOGUE;
+                if (++lookingFrames_ < kLookingFrames) return kShoot | keyBit(KEY_WHEELUP);
+                step_ = Step::ComingBack;
+                return kShoot;
+            case Step::ComingBack:
+                if (comforts_.historyPanel.open) return kShoot | keyBit(KEY_WHEELDOWN);
+                step_ = Step::Playing;
+                return kShoot | keyBit(KEY_A);
+            default:
+                // Shoot is let go once, and then the bot plays.
+                if (stageFrames_ < kLetGoFrame) return kShoot;
+                if (stageFrames_ == kLetGoFrame) return 0;
+                return bot_.keysFor(g);
+        }
+    }
+
+    bool closedTheHistoryWithShootHeld = false;
+    bool lookedBackInTheDialogue = false;
+
+  private:
+    static constexpr KeySet kShoot = keyBit(KEY_Z);
+    static constexpr int kPagesBefore = 3, kLookBackFrame = 30, kLookingFrames = 6;
+    static constexpr int kLetGoFrame = 400;
+    enum class Step {
+        Reading,
+        OpeningHistory,
+        ClosingHistory,
+        TurningAutoOn,
+        ReadingWithAuto,
+        LookingBack,
+        ComingBack,
+        Playing
+    };
+
+    KeySet storyKeys(const GameState& g) {
+        switch (step_) {
+            case Step::Reading:
+                if (comforts_.history.count() < kPagesBefore) return bot_.keysFor(g);
+                step_ = Step::OpeningHistory;
+                return 0;
+            case Step::OpeningHistory:
+                step_ = Step::ClosingHistory;
+                return keyBit(KEY_UP);
+            case Step::ClosingHistory:
+                if (comforts_.historyPanel.open) {
+                    closedTheHistoryWithShootHeld = true;
+                    return kShoot | keyBit(KEY_DOWN);
+                }
+                step_ = Step::TurningAutoOn;
+                return kShoot;
+            case Step::TurningAutoOn:
+                step_ = Step::ReadingWithAuto;
+                return kShoot | keyBit(KEY_A);
+            default:
+                return kShoot;
+        }
+    }
+
+    const Comforts& comforts_;
+    GameBot bot_;
+    Step step_ = Step::Reading;
+    int stageFrames_ = 0;
+    int lookingFrames_ = 0;
+};
+
+TEST_F(KeptReplay, BegunWithTheComfortsOfTheStoryPlaysTheSame) {
+    ASSERT_EQ(startUp(g, platform), 0);
+    startAtStory(g, platform, 0);
+    ReaderFromTheStory reader(*comforts);
+    playUntilKept(1, [&](const GameState& state) { return reader.keysFor(state); });
+    EXPECT_TRUE(reader.closedTheHistoryWithShootHeld);
+    EXPECT_TRUE(reader.lookedBackInTheDialogue);
+    const auto kept = filesIn(replayFolder());
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(check(kept[0]), 0) << read("err.txt");
+}
+
+// A replay kept before attempts carried their comforts starts them fresh.
+TEST_F(KeptReplay, WithoutItsComfortsLinePlaysAsBefore) {
+    openStage(2, 3);
+    playUntilKept(1, sitStill);
+    const auto kept = filesIn(replayFolder());
+    ASSERT_EQ(kept.size(), 1u);
+    std::string text = readText(kept[0]);
+    const size_t line = text.find("\ncomforts ");
+    ASSERT_NE(line, std::string::npos);
+    text.erase(line, text.find('\n', line + 1) - line);
+    write("old.orvrep", text);
+    EXPECT_EQ(check(folder.path() / "old.orvrep"), 0) << read("err.txt");
 }
 
 // Stage 2 with the heroine sitting still (Left Ctrl through the dialogues) until the game is
@@ -167,7 +257,7 @@ class ConfirmHeldThroughGameOver : public GameBinary,
 TEST_P(ConfirmHeldThroughGameOver, EachAttemptEndsAtItsGameOver) {
     write("keys.txt", GetParam().keys);
     ASSERT_EQ(run("--headless --stage 2 --frames 5000 --input keys.txt"), 0) << read("err.txt");
-    const auto kept = replaysIn(folder.path() / "save" / "replays");
+    const auto kept = filesIn(folder.path() / "save" / "replays");
     ASSERT_EQ(kept.size(), GetParam().attempts);
     for (const fs::path& file : kept) {
         ReplayHeader header;
@@ -222,7 +312,7 @@ class DamagedReplay : public KeptReplay, public ::testing::WithParamInterface<Da
 TEST_P(DamagedReplay, IsRefusedInOneLine) {
     openStage(2, 3);
     playUntilKept(1, sitStill);
-    const auto kept = replaysIn(replayFolder());
+    const auto kept = filesIn(replayFolder());
     ASSERT_EQ(kept.size(), 1u);
     write("damaged.orvrep", GetParam().apply(readText(kept[0])));
 
@@ -238,8 +328,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Damage{"KeyLineEdited", withKeyAdded, 3, "the replay went out of step at frame 419 "},
         Damage{"OtherFormat",
-               [](std::string t) { return replaceLine(t, "orvenna replay", "orvenna replay 2"); },
-               2, "a replay of format 2; this game reads format 1"},
+               [](std::string t) { return replaceLine(t, "orvenna replay", "orvenna replay 3"); },
+               2, "a replay of format 3; this game reads formats 1 and 2"},
         Damage{"OtherGameVersion",
                [](std::string t) { return replaceLine(t, "game ", "game 0.9.0"); }, 2,
                "recorded with Orvenna 0.9.0; this is Orvenna "},
@@ -269,6 +359,11 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"HeroineCannotBeHit",
                [](std::string t) { return withStateField(t, "heroineHitsOff", "1"); }, 2,
                "damaged header: the start state: it does not start at a stage's first frame"},
+        Damage{"ComfortsPageDamaged",
+               [](std::string t) {
+                   return replaceLine(t, "comforts ", "comforts 0 0 0 2 0 0 0 0 0 1 0:zz,,,,");
+               },
+               2, "damaged header: the comforts on line 12"},
         Damage{"OtherStage", [](std::string t) { return replaceLine(t, "stage ", "stage 3"); }, 2,
                "damaged header: the start state: it does not start at the opening of stage 3"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -277,7 +372,8 @@ INSTANTIATE_TEST_SUITE_P(
 void writeHeader(const fs::path& folder, int stage, const std::string& date, int score,
                  bool cleared) {
     const ReplayHeader header{stage, date, score, cleared, 60};
-    ReplayFile file{header, "", "", "", ""};
+    ReplayFile file;
+    file.header = header;
     std::ofstream(folder / replayFileName(header), std::ios::binary) << formatReplay(file);
 }
 
@@ -297,7 +393,7 @@ TEST(ReplayPruning, KeepsTheNewestAttemptsAndEveryStagesBestClear) {
     std::ofstream(replays / "broken.orvrep") << "orvenna replay 1\ngame\n";
 
     pruneReplays(replays);
-    EXPECT_EQ(replaysIn(replays).size(), kKeptAttempts + 1u + 2u);
+    EXPECT_EQ(filesIn(replays).size(), kKeptAttempts + 1u + 2u);
     EXPECT_TRUE(fs::exists(replays / "stage1-20261201-000000-900000.orvrep"));
     EXPECT_FALSE(fs::exists(replays / "stage2-20261201-000100-1001.orvrep"));
     EXPECT_TRUE(fs::exists(replays / "stage3-20261201-000200-1002.orvrep"));

@@ -15,6 +15,8 @@ struct AutoAdvance {
     bool waiting = false;  // the reader waited for advance after the last frame
     int elapsedMs = 0;
     int delayMs = 0;
+
+    bool operator==(const AutoAdvance&) const = default;
 };
 
 // Whether the scene reads text this frame: the story, or a dialogue inside a stage.

@@ -19,17 +19,22 @@ void PageHistory::notice(const GameState& g, bool story, const RecordedFrame& fr
     if (windowKept_) return;
     const TextTable table = story ? storyTable(g.language) : dialogueTable(g.language);
     if (readerWait(g, table) != ReaderWait::AtPageEnd) return;
-    keep(g.messageLines, static_cast<Language>(g.language));
+    keepLines(g.messageLines, static_cast<Language>(g.language));
     windowKept_ = true;
 }
 
-void PageHistory::keep(const char (&lines)[kLines][kMessageLineBytes], Language language) {
-    languages_[next_] = language;
-    Page& page = pages_[next_];
+void PageHistory::keepLines(const char (&lines)[kLines][kMessageLineBytes], Language language) {
+    Page page;
     for (int line = 0; line < kLines; ++line) {
         std::memcpy(page[line].data(), lines[line], kMessageLineBytes);
-        page[line].back() = '\0';
     }
+    keep(page, language);
+}
+
+void PageHistory::keep(const Page& page, Language language) {
+    languages_[next_] = language;
+    pages_[next_] = page;
+    for (auto& line : pages_[next_]) line.back() = '\0';
     next_ = (next_ + 1) % kPages;
     if (count_ < kPages) ++count_;
 }
@@ -42,7 +47,7 @@ void PageHistory::keepDrawnPage(const RecordedFrame& frame, Language language) {
             std::strncpy(lines[line], text, kMessageLineBytes - 1);
         }
     }
-    if (lines[0][0] != '\0') keep(lines, language);
+    if (lines[0][0] != '\0') keepLines(lines, language);
 }
 
 int PageHistory::slot(int age) const {

@@ -26,8 +26,15 @@ class PageHistory {
     const Page& page(int age) const;
     Language language(int age) const;
 
+    // Whether the page on the window now is kept already (so it is not kept twice).
+    bool windowKept() const { return windowKept_; }
+    // Puts back what a replay's start says was read before it: each page after the ones kept so
+    // far, then whether the window's page was among them.
+    void keep(const Page& page, Language language);
+    void setWindowKept(bool kept) { windowKept_ = kept; }
+
   private:
-    void keep(const char (&lines)[kLines][kMessageLineBytes], Language language);
+    void keepLines(const char (&lines)[kLines][kMessageLineBytes], Language language);
     void keepDrawnPage(const RecordedFrame& frame, Language language);
     int slot(int age) const;
 

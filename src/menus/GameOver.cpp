@@ -37,19 +37,6 @@ void moveChoice(GameState& g, uint32_t pad) {
     }
 }
 
-// Every choice first puts the stage back to its beginning. The message window's reader and a
-// talisman bomb held up by a dialogue go with it: otherwise a stage lost in the frame its boss
-// fell would reopen mid-row of the closing dialogue, and the bomb would go off free in the new
-// field.
-void rewindStage(GameState& g) {
-    restartStage(g);
-    clearMessageLines(g);
-    resetTextPosition(g);
-    g.waitFrames = 0;
-    g.holdAdvance = 0;
-    g.bombTimer = 0;
-}
-
 // The unlocks gained in the lost run are kept on disk before the run is reset.
 void returnToTitle(GameState& g) {
     writeUnlockFiles(g);
@@ -79,12 +66,21 @@ void actOnChoice(GameState& g) {
 }  // namespace
 
 void leaveStageForTitle(GameState& g) {
+    if (g.practiceStage != 0) {
+        endPractice(g);
+        return;
+    }
     rewindStage(g);
     returnToTitle(g);
 }
 
 void runGameOverScreen(GameState& g, Platform& platform) {
     stopAllMusic(g, platform);
+    // A practice ends at its game over; its menu offers the next attempt.
+    if (g.practiceStage != 0) {
+        endPractice(g);
+        return;
+    }
     g.gameOverActive = 1;
 
     // The blend stays in force for whatever the stage draws after this screen.

@@ -5,6 +5,7 @@
 #include "menus/MenuFade.h"
 #include "menus/MenuSound.h"
 #include "menus/MenuText.h"
+#include "menus/PracticeMenu.h"
 #include "save/SaveFiles.h"
 #include "stage/StageFrame.h"
 #include "state/Music.h"
@@ -54,6 +55,23 @@ const PlacedText kWarningLines[] = {
 };
 
 const PlacedText kNoSaveText = placeText(0, 0, "保存データが存在しません。");
+
+// The practice menu is opened by keys the title menu reads for nothing else: S, or the pad's
+// back button.
+constexpr int kPracticeHintSize = 16;
+constexpr int kPracticePadButton = 7;
+const PlacedText kPracticeHint = placeText(12, 570, "S：練習");
+
+bool practiceAsked(Platform& platform) {
+    return platform.keyDown(SCAN_S) ||
+           (platform.readPad(INPUT_PAD1) & padButtonBit(kPracticePadButton)) != 0;
+}
+
+void drawPracticeHint(GameState& g, Platform& platform) {
+    const auto language = static_cast<Language>(g.language);
+    setMenuFont(platform, kPracticeHintSize, language);
+    drawPlacedText(platform, kPracticeHint, kWhite, language);
+}
 
 bool confirmHeld(Platform& platform) {
     return (platform.readPad(INPUT_KEY_PAD1) & BTN_4) != 0;
@@ -178,7 +196,14 @@ void runTitleMenu(GameState& g, Platform& platform) {
 
     moveCursor(g, platform);
     drawNoSaveMessage(g, platform);
+    drawPracticeHint(g, platform);
     runLanguageSwitch(g, platform, kLanguageSwitchX, kLanguageSwitchY, SwitchKeys::Arrows);
+    if (practiceAsked(platform) && !confirmHeld(platform)) {
+        playEffect(g, platform, SE_CONFIRM);
+        leaveMenu(g);
+        openPracticeMenu(g);
+        return;
+    }
     if (!confirmHeld(platform)) return;
     if (g.noSaveTimer == 0) playEffect(g, platform, SE_CONFIRM);
     chooseItem(g, platform);

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <map>
 #include <sstream>
+#include <tuple>
 #include <vector>
 
 #include "save/SaveFiles.h"
@@ -52,16 +53,20 @@ std::string replayDate(std::time_t when) {
     return text;
 }
 
-void AttemptRecorder::beforeFrame(const GameState& g, const Random& random) {
-    atOpeningBefore_ = isStageOpening(g);
+void AttemptRecorder::beforeFrame(const GameState& g, const Random& random,
+                                  const Comforts& comforts) {
+    atOpeningBefore_ = isReplayOpening(g);
     if (attempt_ || !atOpeningBefore_) return;
     Attempt& attempt = attempt_.emplace();
     ReplayHeader& header = attempt.file.header;
     header.stage = g.chapter / kStepsPerStage + 1;
     header.date = replayDate(std::time(nullptr));
+    header.practice = g.practiceStage != 0;
+    header.boss = g.practiceBoss != 0;
     attempt.file.randomState = random.state();
     attempt.file.startState = stateLine(g, writeStateJson);
     attempt.file.idleSlots = stateLine(g, writeIdleSlotsJson);
+    attempt.file.comforts = comfortsStartOf(comforts);
     attempt.openingChapter = g.chapter;
 }
 
@@ -69,14 +74,17 @@ void AttemptRecorder::afterFrame(const GameState& g, KeySet held, bool fieldPaus
     if (!attempt_) return;
     Attempt& attempt = *attempt_;
     attempt.log.afterFrame(g, held);
-    const bool cleared =
-        g.scene == SCENE_STORY && g.chapter == attempt.openingChapter + kStepsPerStage;
+    // A run's clear hands over to the story, a practice's to the practice menu, which a practice
+    // also reaches at its game over.
+    const bool practiceEnded = g.scene == SCENE_PRACTICE;
+    const int clearedChapter = (attempt.openingChapter / kStepsPerStage + 1) * kStepsPerStage;
+    const bool cleared = (g.scene == SCENE_STORY || practiceEnded) && g.chapter == clearedChapter;
     // With confirm held, the game-over screen acts in the frame it first shows: the stage is back
     // at its opening (a continue) or left for the title, and the screen is down again. Outside
     // the field pause nothing else does either in a stage, so the attempt ends there.
     const bool choseAtOnce =
-        !fieldPaused && ((!atOpeningBefore_ && isStageOpening(g)) || g.scene == SCENE_TITLE);
-    if (cleared || g.gameOverActive != 0 || choseAtOnce) {
+        !fieldPaused && ((!atOpeningBefore_ && isReplayOpening(g)) || g.scene == SCENE_TITLE);
+    if (cleared || practiceEnded || g.gameOverActive != 0 || choseAtOnce) {
         keep(attempt, g, cleared);
         attempt_.reset();
     } else if (g.scene != SCENE_STAGE || attempt.log.frames() >= kMostReplayFrames) {
@@ -130,14 +138,18 @@ void pruneReplays(const fs::path& folder) {
         if (a.header.date != b.header.date) return a.header.date > b.header.date;
         return a.path.filename().string() > b.path.filename().string();
     });
-    std::map<int, const Kept*> bestClear;
+    // A stage's best clear in a run and its best in practice are each kept.
+    std::map<std::tuple<int, bool, bool>, const Kept*> bestClear;
+    const auto bestOf = [&](const Kept& kept) -> const Kept*& {
+        return bestClear[{kept.header.stage, kept.header.practice, kept.header.boss}];
+    };
     for (const Kept& kept : replays) {
-        const Kept*& best = bestClear[kept.header.stage];
+        const Kept*& best = bestOf(kept);
         // Newest first, so of equal scores the first clear is the one kept.
         if (kept.header.cleared && (!best || kept.header.score >= best->header.score)) best = &kept;
     }
     for (size_t i = kKeptAttempts; i < replays.size(); ++i) {
-        if (bestClear[replays[i].header.stage] != &replays[i]) fs::remove(replays[i].path, error);
+        if (bestOf(replays[i]) != &replays[i]) fs::remove(replays[i].path, error);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "comforts/Comforts.h"
 #include "platform/InputScript.h"
 #include "platform/Random.h"
 #include "replay/ReplayFile.h"
@@ -24,9 +25,9 @@ class AttemptRecorder {
   public:
     explicit AttemptRecorder(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
-    // Call before each played frame, with the platform's random generator: notes the stage's
-    // start when an attempt begins.
-    void beforeFrame(const GameState& g, const Random& random);
+    // Call before each played frame, with the platform's random generator and the comforts over
+    // the game: notes the stage's start when an attempt begins.
+    void beforeFrame(const GameState& g, const Random& random, const Comforts& comforts);
     // Call after each played frame with the keys it read; `fieldPaused` when the pause over the
     // stage was open as the frame began (leaving it for the title drops the attempt).
     void afterFrame(const GameState& g, KeySet held, bool fieldPaused = false);

@@ -63,9 +63,10 @@ class HeaderReader {
         if (!first.starts_with(kMagic) || !parseNumber(first.substr(kMagic.size()), format)) {
             return fail("not an Orvenna replay");
         }
-        if (format != kReplayFormat) {
+        if (format != kReplayFormat && format != kFirstReplayFormat) {
             return fail("a replay of format " + std::to_string(format) +
-                        "; this game reads format " + std::to_string(kReplayFormat));
+                        "; this game reads formats " + std::to_string(kFirstReplayFormat) +
+                        " and " + std::to_string(kReplayFormat));
         }
         std::string_view value;
         if (!line("game", value)) return false;
@@ -90,6 +91,12 @@ class HeaderReader {
             header.frames > kMostReplayFrames) {
             return damaged("the frame count");
         }
+        if (format == kFirstReplayFormat) return true;
+        if (!line("practice", value) || (value != "no" && value != "stage" && value != "boss")) {
+            return damaged("the practice mark");
+        }
+        header.practice = value != "no";
+        header.boss = value == "boss";
         return true;
     }
 
@@ -123,6 +130,117 @@ class HeaderReader {
     std::string& error_;
 };
 
+constexpr char kHexDigits[] = "0123456789abcdef";
+constexpr int kLongestWaitMs = 60 * 60 * 1000;
+
+// Walks a line's fields, separated by single spaces.
+class Fields {
+  public:
+    explicit Fields(std::string_view line) : line_(line) {}
+
+    bool next(std::string_view& field) {
+        if (pos_ > line_.size()) return false;
+        const size_t end = std::min(line_.find(' ', pos_), line_.size());
+        field = line_.substr(pos_, end - pos_);
+        pos_ = end + 1;
+        return true;
+    }
+    template <class Number>
+    bool number(Number& value, Number lowest, Number highest) {
+        std::string_view field;
+        return next(field) && parseNumber(field, value) && value >= lowest && value <= highest;
+    }
+    bool flag(bool& value) {
+        int number = 0;
+        if (!this->number(number, 0, 1)) return false;
+        value = number == 1;
+        return true;
+    }
+    bool atEnd() const { return pos_ > line_.size(); }
+
+  private:
+    std::string_view line_;
+    size_t pos_ = 0;
+};
+
+int hexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+void writePage(std::ostream& out, Language language, const PageHistory::Page& page) {
+    out << (language == LANGUAGE_ENGLISH ? '1' : '0') << ':';
+    for (size_t line = 0; line < page.size(); ++line) {
+        if (line > 0) out << ',';
+        for (const char* c = page[line].data(); *c != '\0'; ++c) {
+            const auto byte = static_cast<unsigned char>(*c);
+            out << kHexDigits[byte >> 4] << kHexDigits[byte & 15];
+        }
+    }
+}
+
+// "0:82a0,,,," into a page and its language.
+bool readPage(std::string_view text, Language& language, PageHistory::Page& page) {
+    if (text.size() < 2 || (text[0] != '0' && text[0] != '1') || text[1] != ':') return false;
+    language = text[0] == '1' ? LANGUAGE_ENGLISH : LANGUAGE_JAPANESE;
+    text.remove_prefix(2);
+    page = {};
+    for (size_t line = 0; line < page.size(); ++line) {
+        const bool last = line + 1 == page.size();
+        const size_t end = std::min(text.find(','), text.size());
+        const std::string_view hex = text.substr(0, end);
+        // Each line keeps its terminating zero.
+        if (hex.size() % 2 != 0 || hex.size() / 2 >= page[line].size()) return false;
+        for (size_t i = 0; i < hex.size(); i += 2) {
+            const int high = hexValue(hex[i]), low = hexValue(hex[i + 1]);
+            if (high < 0 || low < 0 || high + low == 0) return false;
+            page[line][i / 2] = static_cast<char>(high << 4 | low);
+        }
+        if (last != (end == text.size())) return false;
+        text.remove_prefix(last ? end : end + 1);
+    }
+    return true;
+}
+
+void writeComforts(std::ostream& out, const ComfortsStart& c) {
+    const AutoAdvance& automatic = c.autoAdvance;
+    out << c.previousKeys << ' ' << c.previousPad << ' ' << c.keptUntilLetGo << ' ' << c.lastScene
+        << ' ' << automatic.on << ' ' << automatic.waiting << ' ' << automatic.elapsedMs << ' '
+        << automatic.delayMs << ' ' << c.windowKept << ' ' << c.pages.size();
+    for (const auto& [language, page] : c.pages) {
+        out << ' ';
+        writePage(out, language, page);
+    }
+}
+
+bool readComforts(std::string_view line, ComfortsStart& c) {
+    Fields fields(line);
+    AutoAdvance& automatic = c.autoAdvance;
+    int pages = 0;
+    if (!fields.number(c.previousKeys, KeySet{0}, ~KeySet{0}) ||
+        !fields.number(c.previousPad, uint32_t{0}, ~uint32_t{0}) ||
+        !fields.number(c.keptUntilLetGo, KeySet{0}, ~KeySet{0}) ||
+        !fields.number(c.lastScene, 0, INT32_MAX) || !fields.flag(automatic.on) ||
+        !fields.flag(automatic.waiting) || !fields.number(automatic.elapsedMs, 0, kLongestWaitMs) ||
+        !fields.number(automatic.delayMs, 0, kLongestWaitMs) || !fields.flag(c.windowKept) ||
+        !fields.number(pages, 0, PageHistory::kPages)) {
+        return false;
+    }
+    c.pages.resize(pages);
+    for (auto& [language, page] : c.pages) {
+        std::string_view text;
+        if (!fields.next(text) || !readPage(text, language, page)) return false;
+    }
+    return fields.atEnd();
+}
+
+// What the practice line says: "no", "stage" or "boss".
+std::string_view practiceMark(const ReplayHeader& header) {
+    if (!header.practice) return "no";
+    return header.boss ? "boss" : "stage";
+}
+
 }  // namespace
 
 std::string_view gameVersion() {
@@ -134,10 +252,14 @@ std::string formatReplay(const ReplayFile& replay) {
     std::ostringstream out;
     out << kMagic << kReplayFormat << "\ngame " << gameVersion() << "\nstage " << h.stage
         << "\ndate " << h.date << "\nscore " << h.score << "\nend "
-        << (h.cleared ? "clear" : "game-over") << "\nframes " << h.frames << "\nrandom "
-        << replay.randomState << "\nstate " << replay.startState << "\nidle " << replay.idleSlots
-        << "\nkeys\n"
-        << replay.keys;
+        << (h.cleared ? "clear" : "game-over") << "\nframes " << h.frames << "\npractice "
+        << practiceMark(h) << "\nrandom " << replay.randomState << "\nstate " << replay.startState
+        << "\nidle " << replay.idleSlots;
+    if (replay.comforts) {
+        out << "\ncomforts ";
+        writeComforts(out, *replay.comforts);
+    }
+    out << "\nkeys\n" << replay.keys;
     return out.str();
 }
 
@@ -160,7 +282,15 @@ bool parseReplay(std::string_view text, ReplayFile& replay, std::string& error) 
     parsed.startState = value;
     if (!reader.line("idle", value)) return false;
     parsed.idleSlots = value;
-    if (lines.atEnd() || lines.next() != "keys") {
+    std::string_view next = lines.atEnd() ? std::string_view() : lines.next();
+    constexpr std::string_view kComforts = "comforts ";
+    if (next.starts_with(kComforts)) {
+        if (!readComforts(next.substr(kComforts.size()), parsed.comforts.emplace())) {
+            return reader.damaged("the comforts");
+        }
+        next = lines.atEnd() ? std::string_view() : lines.next();
+    }
+    if (next != "keys") {
         return reader.damaged("the line 'keys' that starts the keys");
     }
     parsed.keys = lines.rest();
@@ -176,8 +306,9 @@ std::string replayFileName(const ReplayHeader& header) {
         else if (c != '-' && c != ':')
             stamp += c;
     }
-    return "stage" + std::to_string(header.stage) + "-" + stamp + "-" +
-           std::to_string(header.score) + ".orvrep";
+    return std::string(header.practice ? "practice-" : "") + (header.boss ? "boss" : "stage") +
+           std::to_string(header.stage) + "-" + stamp + "-" + std::to_string(header.score) +
+           ".orvrep";
 }
 
 }  // namespace orv

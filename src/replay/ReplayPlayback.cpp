@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "comforts/ComfortsStart.h"
 #include "platform/Cp932.h"
 #include "shell/Shell.h"
 #include "state/InterfaceText.h"
@@ -73,6 +74,7 @@ int playReplay(GameState& g, Platform& platform, ReplayPlayer& replay,
     resumeStoryMusic(g, platform);
     // The recorded keys open and close the pause and the history as they did when played.
     const auto comforts = std::make_unique<Comforts>();
+    if (replay.comfortsStart()) putComfortsAt(*replay.comfortsStart(), *comforts);
     bool paused = false;
     KeySet before = 0;
     while (!replay.finished()) {
@@ -114,8 +116,9 @@ int playReplay(GameState& g, Platform& platform, ReplayPlayer& replay,
         }
     }
     if (!controls.watcher) {
-        std::cout << fileName << ": stage " << replay.header().stage << ", "
-                  << replay.header().frames << " frames, matched\n";
+        std::cout << fileName << (replay.header().boss ? ": boss " : ": stage ")
+                  << replay.header().stage << ", " << replay.header().frames
+                  << " frames, matched\n";
     }
     return 0;
 }

@@ -5,6 +5,7 @@
 
 #include "boss/BossBattle.h"
 #include "save/SaveFiles.h"
+#include "stage/SpawnScripts.h"
 #include "stage/StageOpening.h"
 #include "state/StateReader.h"
 
@@ -39,12 +40,24 @@ bool anyLive(const BulletPool& pool) {
 // A replay's start comes from outside: it is taken only as a stage's opening the game itself
 // leaves (nothing on the field, the message window's reader at its start, no frame counted yet),
 // with every value the stage's code uses to pick a picture or a table row in its range.
-std::string whyNotAnOpening(const GameState& s, int stage) {
-    if (!isStageOpening(s) || s.chapter != kStepsPerStage * (stage - 1)) {
+std::string whyNotAnOpening(const GameState& s, const ReplayHeader& header) {
+    const int stage = header.stage;
+    if (header.boss) {
+        if (!isBossPracticeOpening(s) || s.chapter != kStepsPerStage * (stage - 1) + 1) {
+            return "it does not start at the battle of boss " + std::to_string(stage);
+        }
+    } else if (!isStageOpening(s) || s.chapter != kStepsPerStage * (stage - 1)) {
         return "it does not start at the opening of stage " + std::to_string(stage);
     }
+    if (s.practiceStage != (header.practice ? stage : 0) || s.practiceBoss != header.boss ||
+        s.practiceRequest != 0) {
+        return "its practice does not match the header's";
+    }
+    // The frame that enters a boss practice sets the counter to the boss's entry frame.
+    const int firstFrame = header.boss ? kBossEntryFrame : 0;
     // The frame that enters the stage counts itself after setting the counter to 0.
-    if (!inRange(s.frameCounter, 0, 1) || s.quitRequested != 0 || s.heroineHitsOff != 0) {
+    if (!inRange(s.frameCounter, firstFrame, firstFrame + 1) || s.quitRequested != 0 ||
+        s.heroineHitsOff != 0) {
         return "it does not start at a stage's first frame";
     }
     if (s.storyRow != 0 || s.storyColumn != 0 || s.typedChars != 0 || s.lineNumber != 1 ||
@@ -84,7 +97,7 @@ bool ReplayPlayer::begin(GameState& g, Random& random, std::string& error) {
         error = "damaged header: the start state: " + problem;
         return false;
     }
-    if (problem = whyNotAnOpening(g, file_.header.stage); !problem.empty()) {
+    if (problem = whyNotAnOpening(g, file_.header); !problem.empty()) {
         error = "damaged header: the start state: " + problem;
         return false;
     }

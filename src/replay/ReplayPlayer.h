@@ -25,6 +25,8 @@ class ReplayPlayer {
     bool begin(GameState& g, Random& random, std::string& error);
 
     const ReplayHeader& header() const { return file_.header; }
+    // The comforts the attempt began with; none for a replay kept before attempts carried them.
+    const std::optional<ComfortsStart>& comfortsStart() const { return file_.comforts; }
     bool finished() const { return frame_ >= file_.header.frames; }
     int frame() const { return frame_; }
     // The keys the recorded player held in the next frame.

@@ -31,6 +31,8 @@ enum class Id {
     Stage,
     Boss,
     Story,
+    PracticeStage,
+    PracticeBoss,
     Replay,
     Language,
 };
@@ -66,6 +68,10 @@ constexpr Option kOptions[] = {
     {Id::Stage, "--stage", "K", "start in stage K (1 to 5) at its opening dialogue"},
     {Id::Boss, "--boss", "K", "start at the battle of boss K (1 to 5)"},
     {Id::Story, "--story", "K", "start at the first page of story chapter K (0 to 8)"},
+    {Id::PracticeStage, "--practice-stage", "K",
+     "practise stage K (1 to 5) once reached in this save folder, as the practice menu does"},
+    {Id::PracticeBoss, "--practice-boss", "K",
+     "practise the battle of boss K (1 to 5) once its stage is reached in this save folder"},
     {Id::Replay, "--replay", "FILE",
      "watch a stage replay (FILE.orvrep alone does the same); with --headless, check it"},
     {Id::Language, "--language", "ja|en",
@@ -153,6 +159,10 @@ bool apply(const Option& option, std::string_view value, CommandLine& options, s
             return readNumber(option, value, 1, kStages, options.stage, error);
         case Id::Boss:
             return readNumber(option, value, 1, kStages, options.boss, error);
+        case Id::PracticeStage:
+            return readNumber(option, value, 1, kStages, options.practiceStage, error);
+        case Id::PracticeBoss:
+            return readNumber(option, value, 1, kStages, options.practiceBoss, error);
         case Id::Story: {
             int chapter = 0;
             if (!readNumber(option, value, 0, kLastStoryChapter, chapter, error)) return false;
@@ -187,16 +197,31 @@ bool checkCombinations(const CommandLine& options, std::string& error) {
         error = "--trace records what the headless back end sees: add --headless";
         return false;
     }
-    if ((options.stage != 0) + (options.boss != 0) + options.story.has_value() > 1) {
+    const int startingPoints =
+        (options.stage != 0) + (options.boss != 0) + options.story.has_value();
+    if (startingPoints > 1) {
         error = "--stage, --boss and --story cannot be used together";
+        return false;
+    }
+    const int practices = (options.practiceStage != 0) + (options.practiceBoss != 0);
+    if (practices > 0 && practices + startingPoints > 1) {
+        error =
+            "a practice starts where it says: leave out --stage, --boss, --story or the other "
+            "practice option";
         return false;
     }
     if (!options.replayFile.empty()) {
         const std::pair<bool, const char*> others[] = {
-            {options.stage != 0, "--stage"},           {options.boss != 0, "--boss"},
-            {options.story.has_value(), "--story"},    {!options.inputFile.empty(), "--input"},
-            {!options.recordFile.empty(), "--record"}, {options.seed.has_value(), "--seed"},
-            {options.frames >= 0, "--frames"},         {!options.traceFile.empty(), "--trace"},
+            {options.stage != 0, "--stage"},
+            {options.boss != 0, "--boss"},
+            {options.story.has_value(), "--story"},
+            {!options.inputFile.empty(), "--input"},
+            {options.practiceStage != 0, "--practice-stage"},
+            {options.practiceBoss != 0, "--practice-boss"},
+            {!options.recordFile.empty(), "--record"},
+            {options.seed.has_value(), "--seed"},
+            {options.frames >= 0, "--frames"},
+            {!options.traceFile.empty(), "--trace"},
         };
         for (const auto& [given, name] : others) {
             if (!given) continue;

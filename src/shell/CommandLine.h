@@ -28,6 +28,8 @@ struct CommandLine {
     int stage = 0;                     // 1..5: start in that stage instead of the title
     int boss = 0;                      // 1..5: start at that boss's battle
     std::optional<int> story;          // 0..8: start at the first page of that story chapter
+    int practiceStage = 0;             // 1..5: practise that stage, once reached
+    int practiceBoss = 0;              // 1..5: practise that boss's battle, once reached
     std::string replayFile;            // a stage replay to watch, or with `headless` to check
     std::optional<Language> language;  // for this run, over the kept choice and the locale
 };

@@ -7,6 +7,7 @@
 #include "menus/HighScores.h"
 #include "menus/MusicRoom.h"
 #include "menus/PauseMenu.h"
+#include "menus/PracticeMenu.h"
 #include "menus/SettingsScreen.h"
 #include "menus/Title.h"
 #include "runner/Runner.h"
@@ -51,6 +52,9 @@ void dispatchScene(GameState& g, Platform& platform) {
             break;
         case SCENE_HIGH_SCORES:
             runHighScoresFrame(g, platform);
+            break;
+        case SCENE_PRACTICE:
+            runPracticeMenu(g, platform);
             break;
         default:
             break;

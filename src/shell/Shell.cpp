@@ -7,6 +7,7 @@
 #include "platform/Screen.h"
 #include "save/SaveFiles.h"
 #include "shell/SceneSwitch.h"
+#include "shell/StartingPoint.h"
 #include "state/AssetCatalogue.h"
 #include "state/InterfaceText.h"
 #include "state/TextFace.h"
@@ -105,6 +106,7 @@ FrameResult runFrame(GameState& g, Comforts& comforts, Platform& platform,
             const DrawingRoute route(platform, recorded);
             dispatchScene(g, platform);
         }
+        if (g.practiceRequest != 0) startRequestedPractice(g, platform);
         ++g.frameCounter;
         finishComfortFrame(g, comforts, platform);
     }

@@ -1,6 +1,7 @@
 #include "shell/StartingPoint.h"
 
 #include "boss/BossBattle.h"
+#include "save/PracticeRecords.h"
 #include "stage/SpawnScripts.h"
 #include "state/Music.h"
 #include "story/NewGame.h"
@@ -13,6 +14,11 @@ namespace {
 
 constexpr int kMainStoryChapters = 6;
 constexpr int kChapterAfterLastStage = 15;
+constexpr int kFullHearts = 3;
+constexpr int kFullTalismans = 3;
+// Every stage opens with no power. A boss is met with what the field before it yields to a
+// player who takes what it drops: past the step that adds the outer streams.
+constexpr int kBossPracticePower = 30;
 
 void enterStageStep(GameState& g, Platform& platform, int chapter) {
     g.chapter = chapter;
@@ -45,6 +51,31 @@ void startAtStory(GameState& g, Platform& platform, int storyChapter) {
     stopAllMusic(g, platform);
     if (storyChapter == 0) platform.playSound(g.bgmHandles[BGM_THEME_PIANO], PlayType::Loop);
     g.scene = SCENE_STORY;
+}
+
+void startPractice(GameState& g, Platform& platform, int stage, bool boss) {
+    stopAllMusic(g, platform);
+    resetForNewGame(g);
+    g.practiceRequest = 0;
+    g.practiceStage = stage;
+    g.practiceBoss = boss ? 1 : 0;
+    g.hearts = kFullHearts;
+    g.talismans = kFullTalismans;
+    if (boss) {
+        startAtBoss(g, platform, stage);
+        g.power = kBossPracticePower;
+    } else {
+        startAtStage(g, platform, stage);
+    }
+}
+
+void startRequestedPractice(GameState& g, Platform& platform) {
+    const int request = g.practiceRequest;
+    g.practiceRequest = 0;
+    if (request < 1 || request > 2 * kStages) return;
+    const int stage = (request - 1) % kStages + 1;
+    if (practiceReached(g.stageRecords, stage))
+        startPractice(g, platform, stage, request > kStages);
 }
 
 }  // namespace orv

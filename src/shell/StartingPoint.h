@@ -15,4 +15,12 @@ void startAtBoss(GameState& g, Platform& platform, int boss);
 // and the road to that chapter leave it: the stage step that follows it, its stills, its music.
 void startAtStory(GameState& g, Platform& platform, int storyChapter);
 
+// Starts the practice of stage `stage` (1..5), at its opening or, with `boss`, at its boss's
+// battle: with full hearts and talismans and the power a player brings there. The practice ends
+// in the practice menu (see endPractice).
+void startPractice(GameState& g, Platform& platform, int stage, bool boss);
+
+// Starts the practice the practice menu asked for in the frame just run, if any.
+void startRequestedPractice(GameState& g, Platform& platform);
+
 }  // namespace orv

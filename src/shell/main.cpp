@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include "replay/ReplayLog.h"
 #include "replay/ReplayPlayback.h"
 #include "replay/ReplayPlayer.h"
+#include "save/PracticeRecords.h"
 #include "save/SaveFiles.h"
 #include "save/SaveFolderLock.h"
 #include "save/WholeFileWrite.h"
@@ -67,6 +69,8 @@ int play(Backend& platform, const CommandLine& options, uint64_t seed, const Inp
     if (options.stage != 0) startAtStage(g, platform, options.stage);
     if (options.boss != 0) startAtBoss(g, platform, options.boss);
     if (options.story) startAtStory(g, platform, *options.story);
+    if (options.practiceStage != 0) startPractice(g, platform, options.practiceStage, false);
+    if (options.practiceBoss != 0) startPractice(g, platform, options.practiceBoss, true);
 
     std::ofstream trace;
     if (!options.traceFile.empty()) {
@@ -82,7 +86,7 @@ int play(Backend& platform, const CommandLine& options, uint64_t seed, const Inp
     int iterations = 0;
     while (!desync && (options.frames < 0 || iterations < options.frames)) {
         const int scene = g.scene;
-        recorder.beforeFrame(g, platform.randomSource());
+        recorder.beforeFrame(g, platform.randomSource(), *comforts);
         const bool fieldPaused = comforts->pause.open;
         const FrameResult result = runFrame(g, *comforts, platform);
         if (result == FrameResult::Ended) break;
@@ -162,6 +166,13 @@ int replayMain(const CommandLine& options, const std::string& dataDir) {
     return playReplayFile(platform, options, std::move(file));
 }
 
+// Whether the records of the save folder let stage `stage` be practised.
+bool practiceReachedHere(int stage) {
+    auto state = makeGameState();
+    readUnlockRecords(*state);
+    return practiceReached(state->stageRecords, stage);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -188,6 +199,14 @@ int main(int argc, char** argv) {
     catchStopSignals();
     const std::string& dataDir = folders.data;
     if (!options.replayFile.empty()) return replayMain(options, dataDir);
+    if (const int stage = std::max(options.practiceStage, options.practiceBoss);
+        stage != 0 && !practiceReachedHere(stage)) {
+        std::cerr << "orvenna: "
+                  << (options.practiceBoss != 0 ? "--practice-boss " : "--practice-stage ") << stage
+                  << ": stage " << stage << " is not reached in this save folder yet (clear stage "
+                  << stage - 1 << " in a run first)\n";
+        return 2;
+    }
     // Says at once when another copy holds the folder; the first save takes it otherwise.
     claimSaveFolder(folders.save, false);
     InputScript script;

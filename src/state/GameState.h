@@ -19,6 +19,7 @@ enum Scene : int32_t {
     SCENE_EXTRAS = 9,
     SCENE_HIGH_SCORES = 10,
     SCENE_RUNNER = 11,
+    SCENE_PRACTICE = 12,
 };
 
 enum PlayMode : int32_t { PLAY_FIELD = 0, PLAY_DIALOGUE = 1, PLAY_BOSS = 2 };
@@ -218,6 +219,9 @@ struct StageRecords {
     int32_t gameCleared;
 };
 
+// The practice menu's lock as the menu opens: its first frame stops the music.
+constexpr int32_t kPracticeMenuOpening = 2;
+
 constexpr int kMusicFlagCount = 14;
 constexpr int kCgFlagCount = 16;
 constexpr int kMessageLineBytes = 256;
@@ -365,6 +369,14 @@ struct GameState {
     int32_t extrasLock;
     int32_t galleryLock, musicRoomLock, scoresLock;
     int32_t creditsTimer;
+
+    // Practice: the menu, and the practice being played (none while practiceStage is 0).
+    int32_t practiceItem;     // the menu's chosen line: stages 1-5, then bosses 1-5
+    int32_t practiceLock;     // kPracticeMenuOpening, then 1 until confirm is let go, then 0
+    int32_t practiceRepeat;   // the menu cursor's key repeat
+    int32_t practiceRequest;  // a chosen line plus one, for the shell to start; 0 for none
+    int32_t practiceStage;    // the stage practised, 1-5
+    int32_t practiceBoss;     // 1 when the practice began at the stage's boss
 
     // Gallery and music room.
     int32_t galleryPage;

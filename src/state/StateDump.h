@@ -337,6 +337,14 @@ void visitFields(const GameState& g, V& v) {
     v.field("scoresLock", g.scoresLock);
     v.field("creditsTimer", g.creditsTimer);
 
+    // Practice.
+    v.unlessZero("practiceItem", g.practiceItem);
+    v.unlessZero("practiceLock", g.practiceLock);
+    v.unlessZero("practiceRepeat", g.practiceRepeat);
+    v.unlessZero("practiceRequest", g.practiceRequest);
+    v.unlessZero("practiceStage", g.practiceStage);
+    v.unlessZero("practiceBoss", g.practiceBoss);
+
     // Gallery and music room.
     v.field("galleryPage", g.galleryPage);
     v.field("galleryCursor", g.galleryCursor);

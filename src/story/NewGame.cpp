@@ -1,6 +1,8 @@
 #include "story/NewGame.h"
 
 #include "field/Player.h"
+#include "save/PracticeRecords.h"
+#include "stage/StageFrame.h"
 #include "story/TextPosition.h"
 
 namespace orv {
@@ -31,6 +33,26 @@ void resetForNewGame(GameState& g) {
     g.waitFrames = 0;
     g.holdAdvance = 0;
     g.musicId = 0;
+}
+
+void rewindStage(GameState& g) {
+    restartStage(g);
+    clearMessageLines(g);
+    resetTextPosition(g);
+    g.waitFrames = 0;
+    g.holdAdvance = 0;
+    g.bombTimer = 0;
+}
+
+void endPractice(GameState& g) {
+    keepPracticeScore(g);
+    rewindStage(g);
+    resetForNewGame(g);
+    g.practiceStage = 0;
+    g.practiceBoss = 0;
+    g.practiceLock = kPracticeMenuOpening;
+    g.fadeAlpha = 0;
+    g.scene = SCENE_PRACTICE;
 }
 
 }  // namespace orv

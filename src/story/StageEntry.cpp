@@ -6,6 +6,7 @@
 #include "field/Player.h"
 #include "save/SaveFiles.h"
 #include "stage/StageFrame.h"
+#include "story/NewGame.h"
 #include "story/TextEngine.h"
 #include "story/TextPosition.h"
 #include "story/TextTable.h"
@@ -48,6 +49,10 @@ constexpr StageStep kStageSteps[kLastChapter + 1] = {
 };
 
 void clearStage(GameState& g) {
+    if (g.practiceStage != 0) {
+        endPractice(g);
+        return;
+    }
     const int stage = g.chapter / kStepsPerStage;
     g.storyChapter = stage;
     int& best = g.stageRecords.bestScores[stage - 1];
@@ -103,7 +108,8 @@ void advanceStageStep(GameState& g, Platform& platform) {
             break;
     }
     if (step.bgm >= 0) platform.playSound(g.bgmHandles[step.bgm], PlayType::Once);
-    if (step.musicFlag >= 0) g.musicFlags[step.musicFlag] = 1;
+    // The music room opens to what a real run has heard.
+    if (step.musicFlag >= 0 && g.practiceStage == 0) g.musicFlags[step.musicFlag] = 1;
 }
 
 void runStageDialogue(GameState& g, Platform& platform) {

@@ -70,12 +70,30 @@ switch between window and full screen; kept for the next start
 .TP
 .B F12
 save a screenshot as PNG in the pictures folder
+.TP
+.B S
+on the title menu: the practice menu (the pad's Back button too)
 .PP
 Watching a replay: Space pauses and resumes, holding Right plays 4 times as fast and holding
 Left Ctrl 16 times, Esc leaves.
 .PP
 A game pad works as well: stick or d\-pad to move, buttons A to shoot, X to bomb and cancel,
 Y to confirm, the right shoulder to skip and Start to pause a stage.
+.SH PRACTICE
+The practice menu, opened on the title menu with S (or the pad's Back button), lists the five
+stages and their five bosses, each with its own best score in practice.
+Stage 1 can always be practised; a later stage and its boss once the stage before it has been
+cleared in a run (its best score is recorded), and all of them once the game has been cleared.
+A practice starts with full hearts and talismans and the power a player brings there (none at
+a stage's opening, the full spread of shots at a boss), and ends at the stage's clear or its game
+over, or when left from the pause, back in the practice menu.
+Up and Down choose, Space starts, Esc returns to the title.
+A practice never changes the run's best scores, the save slot or the unlocks; its best scores
+are kept in practice.txt, and every practice is kept as a replay, marked as practice.
+.B \-\-practice\-stage
+and
+.B \-\-practice\-boss
+start one from the command line, under the same rule.
 .SH LANGUAGE
 The game speaks Japanese (the original) and English.
 On the title menu the left and right arrows (or the pad's left and right) choose the language;
@@ -91,8 +109,8 @@ overrides both for one run.
 .TP
 .I $XDG_DATA_HOME/orvenna/
 The settings, the save slot and the unlock records (setting.dat, save.dat, mdata.dat,
-cdata.dat, pdata.dat), made by the first save, and language.txt, the language chosen in the
-game.
+cdata.dat, pdata.dat), made by the first save, language.txt, the language chosen in the
+game, and practice.txt, the practice's best scores.
 Without XDG_DATA_HOME, ~/.local/share/orvenna/.
 A game run from its build tree keeps them in the folder
 .I save
@@ -101,7 +119,11 @@ of the working folder instead.
 .I $XDG_DATA_HOME/orvenna/replays/
 The replays of the stages played, one
 .I .orvrep
-file each.
+file each; those of a practice are named
+.I practice\-stageK\-...
+or
+.I practice\-bossK\-...
+and marked as practice inside.
 .TP
 .I ../share/games/orvenna/
 The pictures, music and movie, found beside the game's own folder.
