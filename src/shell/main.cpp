@@ -113,6 +113,11 @@ int play(Backend& platform, const CommandLine& options, uint64_t seed, const Inp
     return desync ? 3 : 0;
 }
 
+// The player's keys and pad buttons, kept beside the save files.
+std::string keyMapFile() {
+    return (std::filesystem::path(saveFolder()) / "controls.conf").string();
+}
+
 // Plays a stage replay from the start it names: watched in the window, or checked headless at full
 // speed. Nothing of it reaches the save files. 0 when it played through matching every recorded
 // fingerprint, 3 when it went out of step, 2 when the file is refused.
@@ -162,7 +167,10 @@ int replayMain(const CommandLine& options, const std::string& dataDir) {
         HeadlessPlatform platform({dataDir, 1, 0});
         return playReplayFile(platform, options, std::move(file));
     }
-    SdlPlatform platform({dataDir, 1, {}, "", -1, false});
+    SdlOptions window;
+    window.dataDir = dataDir;
+    window.keyMapFile = keyMapFile();
+    SdlPlatform platform(std::move(window));
     return playReplayFile(platform, options, std::move(file));
 }
 
@@ -238,6 +246,7 @@ int main(int argc, char** argv) {
         .screenshotIteration = screenshot ? options.frames - 1 : -1,
         .offscreen = screenshot,
         .windowModeSwitched = [](int windowed) { writeWindowMode(windowed); },
+        .keyMapFile = keyMapFile(),
     });
     return play(platform, options, seed, script);
 }

@@ -7,33 +7,6 @@ namespace orv {
 
 namespace {
 
-struct KeyboardKey {
-    Key key;
-    SDL_Scancode scancode;
-};
-
-// The numpad's 8, 2, 4 and 6 count as the arrows.
-constexpr std::array<KeyboardKey, 18> kKeyboard = {{
-    {KEY_UP, SDL_SCANCODE_UP},
-    {KEY_UP, SDL_SCANCODE_KP_8},
-    {KEY_DOWN, SDL_SCANCODE_DOWN},
-    {KEY_DOWN, SDL_SCANCODE_KP_2},
-    {KEY_LEFT, SDL_SCANCODE_LEFT},
-    {KEY_LEFT, SDL_SCANCODE_KP_4},
-    {KEY_RIGHT, SDL_SCANCODE_RIGHT},
-    {KEY_RIGHT, SDL_SCANCODE_KP_6},
-    {KEY_Z, SDL_SCANCODE_Z},
-    {KEY_X, SDL_SCANCODE_X},
-    {KEY_S, SDL_SCANCODE_S},
-    {KEY_SPACE, SDL_SCANCODE_SPACE},
-    {KEY_ESC, SDL_SCANCODE_ESCAPE},
-    {KEY_LCTRL, SDL_SCANCODE_LCTRL},
-    {KEY_LSHIFT, SDL_SCANCODE_LSHIFT},
-    {KEY_A, SDL_SCANCODE_A},
-    {KEY_PAGEUP, SDL_SCANCODE_PAGEUP},
-    {KEY_PAGEDOWN, SDL_SCANCODE_PAGEDOWN},
-}};
-
 // Pad buttons 1..10 in order.
 constexpr std::array<SDL_GameControllerButton, 10> kPadButtons = {
     SDL_CONTROLLER_BUTTON_A,
@@ -107,13 +80,11 @@ void DeviceInput::handleMouse(const SDL_Event& event) {
 
 void DeviceInput::latchPress(const SDL_Event& event) {
     if (event.type == SDL_KEYDOWN && event.key.repeat == 0) {
-        for (const KeyboardKey& key : kKeyboard) {
-            if (key.scancode == event.key.keysym.scancode) pressedSinceSample_ |= keyBit(key.key);
-        }
+        pressedSinceSample_ |= keyMap_.keysOfKey(event.key.keysym.scancode);
     } else if (event.type == SDL_CONTROLLERBUTTONDOWN && pad_ && event.cbutton.which == padId_) {
         for (size_t i = 0; i < kPadButtons.size(); ++i) {
             if (event.cbutton.button == kPadButtons[i]) {
-                pressedSinceSample_ |= keyBit(static_cast<Key>(KEY_PAD1 + i));
+                pressedSinceSample_ |= keyMap_.keysOfPadButton(static_cast<int>(i) + 1);
             }
         }
         for (const PadDirection& direction : kPadDirections) {
@@ -145,8 +116,8 @@ KeySet DeviceInput::sample() {
         pointerShown_ = false;
     }
     const Uint8* keyboard = SDL_GetKeyboardState(nullptr);
-    for (const KeyboardKey& key : kKeyboard) {
-        if (keyboard[key.scancode]) held |= keyBit(key.key);
+    for (const SDL_Scancode key : keyMap_.keysInUse()) {
+        if (keyboard[key]) held |= keyMap_.keysOfKey(key) & ~kPressOnlyKeys;
     }
     return held | samplePad();
 }
@@ -157,7 +128,7 @@ KeySet DeviceInput::samplePad() const {
 
     for (size_t i = 0; i < kPadButtons.size(); ++i) {
         if (SDL_GameControllerGetButton(pad_, kPadButtons[i])) {
-            held |= keyBit(static_cast<Key>(KEY_PAD1 + i));
+            held |= keyMap_.keysOfPadButton(static_cast<int>(i) + 1) & ~kPressOnlyKeys;
         }
     }
     for (const PadDirection& direction : kPadDirections) {

@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 
+#include <utility>
+
 #include "platform/Input.h"
+#include "platform/sdl/KeyMap.h"
 
 namespace orv {
 
@@ -11,12 +14,15 @@ namespace orv {
 // turns are gathered from the events between two samples; its pointer hides after two seconds
 // without moving.
 //
+// Keys and buttons give the game's keys through the player's key map.
+//
 // Controller buttons 1..10 are, in order: A, B, X, Y, left shoulder, right shoulder, Back,
 // Start, left stick press, right stick press. The left stick and the d-pad give the four
 // directions.
 class DeviceInput {
   public:
     void open();
+    void setKeyMap(KeyMap map) { keyMap_ = std::move(map); }
     void close();
     // Follows controllers being plugged in and pulled out, and the mouse.
     void handle(const SDL_Event& event);
@@ -35,6 +41,7 @@ class DeviceInput {
     void latchPress(const SDL_Event& event);
     KeySet samplePad() const;
 
+    KeyMap keyMap_;
     SDL_GameController* pad_ = nullptr;
     SDL_JoystickID padId_ = -1;
     KeySet mouseEvents_ = 0;

@@ -5,12 +5,16 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <fstream>
+#include <sstream>
+#include <vector>
 
 #include "platform/Cp932.h"
 #include "platform/DataPath.h"
 #include "platform/StopSignals.h"
 #include "platform/UserFolders.h"
 #include "platform/sdl/DesktopKeys.h"
+#include "platform/sdl/KeyMap.h"
 #include "platform/sdl/ScreenshotFile.h"
 #include "platform/sdl/SdlMovie.h"
 
@@ -27,6 +31,21 @@ constexpr int kReusedBufferBytes = 8 << 20;
 
 uint8_t channel(int value) {
     return static_cast<uint8_t>(std::clamp(value, 0, 255));
+}
+
+// The player's key map, read once the keyboard's layout is known, since keys are named as it
+// labels them. Each line that cannot be used is named on stderr and skipped.
+KeyMap readKeyMap(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (file.empty() || !in) return {};
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::vector<std::string> problems;
+    KeyMap map = KeyMap::read(text.str(), problems);
+    for (const std::string& problem : problems) {
+        std::fprintf(stderr, "orvenna: %s %s, skipped\n", file.c_str(), problem.c_str());
+    }
+    return map;
 }
 
 }  // namespace
@@ -80,6 +99,7 @@ int SdlPlatform::initialise() {
     }
     sounds_.open();
     input_.open();
+    input_.setKeyMap(readKeyMap(options_.keyMapFile));
     closed_ = false;
     initialised_ = true;
     return 0;

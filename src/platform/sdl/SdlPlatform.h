@@ -34,6 +34,8 @@ struct SdlOptions {
     // Told the display mode (1 windowed, 0 full screen) the player switched to with the desktop
     // keys, so that the next start keeps it.
     std::function<void(int windowed)> windowModeSwitched = nullptr;
+    // The player's `controls.conf`; without one (or with none given) the standard keys.
+    std::string keyMapFile;
 };
 
 // The real machine: a window through SDL2, pictures on the GPU, text with SDL2_ttf, sound with
