@@ -109,21 +109,26 @@ TEST_F(PlayersKeys, BadLinesAreNamedOnStderrAndSkipped) {
     EXPECT_EQ(keysOfTap(SDL_SCANCODE_SPACE), keyBit(KEY_SPACE));
 }
 
-// The pad's buttons follow the map the same way; a button of no action keeps its own role.
-TEST_F(PlayersKeys, PadButtonsGiveTheirActionsPadKeys) {
+// The pad's buttons give the game the pad's own buttons while they do what they always did, and
+// the keys of their actions once moved; a button of no action keeps its own role.
+TEST_F(PlayersKeys, PadButtonsGiveTheirActionsKeysOnceMoved) {
     start("");
-    std::vector<std::string> problems;
     const KeyMap standard;
-    EXPECT_EQ(standard.keysOfPadButton(1), keyBit(padKey(1)));
-    EXPECT_EQ(standard.keysOfPadButton(5), keyBit(padKey(5)));
-    EXPECT_EQ(standard.keysOfPadButton(7), keyBit(padKey(7)));
+    for (const int button : {1, 3, 4, 5, 6, 7, 8}) {
+        EXPECT_EQ(standard.keysOfPadButton(button), keyBit(padKey(button))) << "button " << button;
+    }
 
-    const KeyMap moved = KeyMap::read("shoot = pad 5\nslow = pad 1\nauto = pad 8\n", problems);
+    std::vector<std::string> problems;
+    const KeyMap moved =
+        KeyMap::read("shoot = pad 5\nslow = pad 1\nauto = pad 8\nbomb = pad 2\n", problems);
     EXPECT_TRUE(problems.empty());
-    EXPECT_EQ(moved.keysOfPadButton(5), keyBit(padKey(1)));
+    EXPECT_EQ(moved.keysOfPadButton(5), keyBit(KEY_Z));
     EXPECT_EQ(moved.keysOfPadButton(1), keyBit(KEY_LSHIFT));
     EXPECT_EQ(moved.keysOfPadButton(8), keyBit(KEY_A));
-    EXPECT_EQ(moved.keysOfPadButton(2), keyBit(padKey(2)));
+    EXPECT_EQ(moved.keysOfPadButton(2), keyBit(KEY_X));
+    EXPECT_EQ(moved.keysOfPadButton(3), keyBit(KEY_ESC)) << "cancel alone, no longer the bomb";
+    EXPECT_EQ(moved.keysOfPadButton(6), keyBit(KEY_LCTRL)) << "skip alone";
+    EXPECT_EQ(moved.keysOfPadButton(7), keyBit(padKey(7)));
 }
 
 // The file the map writes reads back as the same map, under the names the keyboard shows.

@@ -79,6 +79,25 @@ Left Ctrl 16 times, Esc leaves.
 .PP
 A game pad works as well: stick or d\-pad to move, buttons A to shoot, X to bomb and cancel,
 Y to confirm, the right shoulder to skip and Start to pause a stage.
+.SH KEYS OF YOUR CHOICE
+The file controls.conf (see FILES) moves actions to other keys and pad buttons, one line each:
+.I action
+=
+.I key
+or
+.I action
+= pad
+.IR N .
+The actions are up, down, left, right, shoot, slow, bomb, confirm, cancel, skip, auto and
+history; keys are named as SDL names them for the keyboard layout in use (Z, Left Shift, Escape,
+Return ...), pad buttons are numbered 1 to 10 (A, B, X, Y, left and right shoulder, Back, Start,
+left and right stick press).
+Lines beginning with # are comments.
+An action not named keeps its standard key and button; a standard key whose action moved
+elsewhere does nothing.
+A line that cannot be used is named on standard error at start and skipped.
+Recordings, replays and input scripts name the game's own keys, so they play the same whatever
+the map.
 .SH PRACTICE
 The practice menu, opened on the title menu with S (or the pad's Back button), lists the five
 stages and their five bosses, each with its own best score in practice.
@@ -110,7 +129,8 @@ overrides both for one run.
 .I $XDG_DATA_HOME/orvenna/
 The settings, the save slot and the unlock records (setting.dat, save.dat, mdata.dat,
 cdata.dat, pdata.dat), made by the first save, language.txt, the language chosen in the
-game, and practice.txt, the practice's best scores.
+game, practice.txt, the practice's best scores, and controls.conf, the player's own keys (see
+KEYS OF YOUR CHOICE; the game only reads it).
 Without XDG_DATA_HOME, ~/.local/share/orvenna/.
 A game run from its build tree keeps them in the folder
 .I save

@@ -9,26 +9,26 @@ namespace {
 
 struct ActionKeys {
     std::string_view name;
-    Key key;     // what its keyboard key gives the game
-    Key padKey;  // what its pad button gives the game
+    Key key;  // what its key or pad button gives the game
     SDL_Scancode standardKey;
     int standardPadButton;  // 0: none
 };
 
-// History is the wheel turned up: a press, never a key held, so its key gives it once a press.
+// On the pad, bomb and cancel share button 3 and slow and skip button 6, each read in other
+// scenes. History is the wheel turned up: a press, never a key held.
 constexpr std::array<ActionKeys, ACTION_COUNT> kActions = {{
-    {"up", KEY_UP, KEY_PAD_UP, SDL_SCANCODE_UP, 0},
-    {"down", KEY_DOWN, KEY_PAD_DOWN, SDL_SCANCODE_DOWN, 0},
-    {"left", KEY_LEFT, KEY_PAD_LEFT, SDL_SCANCODE_LEFT, 0},
-    {"right", KEY_RIGHT, KEY_PAD_RIGHT, SDL_SCANCODE_RIGHT, 0},
-    {"shoot", KEY_Z, padKey(1), SDL_SCANCODE_Z, 1},
-    {"slow", KEY_LSHIFT, KEY_LSHIFT, SDL_SCANCODE_LSHIFT, 0},
-    {"bomb", KEY_X, padKey(2), SDL_SCANCODE_X, 2},
-    {"confirm", KEY_SPACE, padKey(4), SDL_SCANCODE_SPACE, 4},
-    {"cancel", KEY_ESC, padKey(3), SDL_SCANCODE_ESCAPE, 3},
-    {"skip", KEY_LCTRL, padKey(6), SDL_SCANCODE_LCTRL, 6},
-    {"auto", KEY_A, KEY_A, SDL_SCANCODE_A, 0},
-    {"history", KEY_WHEELUP, KEY_WHEELUP, SDL_SCANCODE_UNKNOWN, 0},
+    {"up", KEY_UP, SDL_SCANCODE_UP, 0},
+    {"down", KEY_DOWN, SDL_SCANCODE_DOWN, 0},
+    {"left", KEY_LEFT, SDL_SCANCODE_LEFT, 0},
+    {"right", KEY_RIGHT, SDL_SCANCODE_RIGHT, 0},
+    {"shoot", KEY_Z, SDL_SCANCODE_Z, 1},
+    {"slow", KEY_LSHIFT, SDL_SCANCODE_LSHIFT, 6},
+    {"bomb", KEY_X, SDL_SCANCODE_X, 3},
+    {"confirm", KEY_SPACE, SDL_SCANCODE_SPACE, 4},
+    {"cancel", KEY_ESC, SDL_SCANCODE_ESCAPE, 3},
+    {"skip", KEY_LCTRL, SDL_SCANCODE_LCTRL, 6},
+    {"auto", KEY_A, SDL_SCANCODE_A, 0},
+    {"history", KEY_WHEELUP, SDL_SCANCODE_UNKNOWN, 0},
 }};
 
 struct FixedKey {
@@ -176,17 +176,18 @@ KeySet KeyMap::keysOfKey(SDL_Scancode key) const {
     return 0;
 }
 
+// A pad button gives the game its own button while it does all its standard actions and only
+// those, as the pad always has; moved off that, it gives the keys of the actions it does.
 KeySet KeyMap::keysOfPadButton(int button) const {
+    if (button < 1 || button > kPadButtons) return 0;
     KeySet keys = 0;
-    bool standsForAnAction = false;
+    bool asStandard = true;
     for (int a = 0; a < ACTION_COUNT; ++a) {
-        if (padButtons_[a] == button) keys |= keyBit(kActions[a].padKey);
-        standsForAnAction |= kActions[a].standardPadButton == button;
+        const bool bound = padButtons_[a] == button;
+        if (bound) keys |= keyBit(kActions[a].key);
+        asStandard &= bound == (kActions[a].standardPadButton == button);
     }
-    if (keys == 0 && !standsForAnAction && button >= 1 && button <= kPadButtons) {
-        return keyBit(padKey(button));
-    }
-    return keys;
+    return asStandard ? keyBit(padKey(button)) : keys;
 }
 
 void KeyMap::collectKeysInUse() {
