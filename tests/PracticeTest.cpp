@@ -304,6 +304,29 @@ INSTANTIATE_TEST_SUITE_P(Keys, PracticeMenu,
                                            OpeningKey{"PadBack", keyBit(padKey(7))}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A damaged line of the practice's bests is named and skipped; the lines around it still count.
+TEST_F(PracticeMenu, DamagedBestsAreNamedAndTheRestShown) {
+    const std::string file = (saveFolder.path() / "practice.txt").string();
+    std::ofstream(file, std::ios::binary) << "stage 1 5000\nstage 9 100\nboss 2\n\nstage 2 700\n";
+    ASSERT_NO_FATAL_FAILURE(toTheTitleMenu());
+    ::testing::internal::CaptureStderr();
+    step(keyBit(KEY_S));
+    step(0);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    ASSERT_EQ(g.scene, SCENE_PRACTICE);
+    const std::string skipped = " is not `stage K SCORE` or `boss K SCORE` (K 1 to 5), skipped\n";
+    EXPECT_EQ(said,
+              "orvenna: " + file + " line 2" + skipped + "orvenna: " + file + " line 3" + skipped);
+    std::vector<std::string> bests;
+    for (const DrawCall& draw : drawsOf(DrawCall::Op::Text)) {
+        if (draw.text.find("5000") != std::string::npos ||
+            draw.text.find("700") != std::string::npos) {
+            bests.push_back(draw.text);
+        }
+    }
+    EXPECT_EQ(bests.size(), 2u);
+}
+
 TEST_F(GameFixture, TheTitleShowsHowToReachThePractice) {
     ASSERT_NO_FATAL_FAILURE(startGame());
     g.titlePhase = kTitleMenuPhase;

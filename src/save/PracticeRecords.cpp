@@ -33,13 +33,16 @@ PracticeBests readPracticeBests() {
     PracticeBests bests;
     std::ifstream in(practiceFilePath(), std::ios::binary);
     std::string line;
-    while (std::getline(in, line)) {
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
         std::istringstream words(line);
         std::string kind, rest;
         int stage = 0;
         int32_t score = 0;
         if (!(words >> kind >> stage >> score) || (words >> rest) || stage < 1 || stage > kStages ||
             score < 0 || (kind != "stage" && kind != "boss")) {
+            std::cerr << "orvenna: " << practiceFilePath().string() << " line " << number
+                      << " is not `stage K SCORE` or `boss K SCORE` (K 1 to 5), skipped\n";
             continue;
         }
         (kind == "stage" ? bests.stage : bests.boss)[stage - 1] = score;

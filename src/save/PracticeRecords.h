@@ -22,7 +22,8 @@ struct PracticeBests {
 bool practiceReached(const StageRecords& records, int stage);
 
 // The bests kept in the save folder, read from its file the first time they are asked for (and
-// again when the save folder changes). Lines that do not read are skipped.
+// again when the save folder changes). A line that does not read is named on stderr and
+// skipped.
 const PracticeBests& practiceBests();
 
 // Keeps the score of the practice `g` is playing when it beats that practice's best. Like the
