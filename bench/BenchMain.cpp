@@ -14,8 +14,10 @@ int main(int argc, char** argv) {
     if (argc == 5 && std::string_view(argv[1]) == "--whole-game") {
         return orv::bench::replayWholeGameInWindow(argv[2], std::atoi(argv[3]), argv[4]);
     }
-    if (argc == 4 && std::string_view(argv[1]) == "--soak") {
-        return orv::bench::soak(std::atoi(argv[2]), std::strtoull(argv[3], nullptr, 10));
+    const bool onDisplay = argc == 5 && std::string_view(argv[4]) == "--on-display";
+    if ((argc == 4 || onDisplay) && std::string_view(argv[1]) == "--soak") {
+        return orv::bench::soak(std::atoi(argv[2]), std::strtoull(argv[3], nullptr, 10),
+                                onDisplay);
     }
     const std::string only = argc > 1 ? argv[1] : "";
     std::setvbuf(stdout, nullptr, _IOLBF, 0);

@@ -108,8 +108,9 @@ Resident resident();
 int replayWholeGameInWindow(const std::string& scriptFile, int frames,
                             const std::string& saveFolder);
 
-// Plays the game in the window off screen for `seconds` as a restless player from `seed`, and
-// prints what it played, its slowest frame and its memory over time.
-int soak(int seconds, uint64_t seed);
+// Plays the game in the window off screen (or, `onDisplay`, in a window on the display a player
+// would have) for `seconds` as a restless player from `seed`, and prints what it played, its
+// slowest frame and its memory over time.
+int soak(int seconds, uint64_t seed, bool onDisplay);
 
 }  // namespace orv::bench

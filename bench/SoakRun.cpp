@@ -43,6 +43,7 @@ constexpr auto kMemorySampleInterval = std::chrono::seconds(10);
 // Where the soak stands, for the report a fault prints.
 struct Whereabouts {
     uint64_t seed = 0;
+    bool onDisplay = false;
     int session = 0;
     long long frame = 0;
 };
@@ -203,7 +204,7 @@ SdlOptions soakOptions(uint64_t seed) {
     SdlOptions options;
     options.dataDir = ORVENNA_BENCH_DATA_DIR;
     options.seed = seed;
-    options.offscreen = true;
+    options.offscreen = !whereabouts.onDisplay;
     options.paced = false;
     return options;
 }
@@ -284,13 +285,15 @@ bool watchKeptReplay(RestlessPlayer& player, Gauges& gauges, uint64_t seed, Cloc
 
 }  // namespace
 
-int soak(int seconds, uint64_t seed) {
+int soak(int seconds, uint64_t seed, bool onDisplay) {
     whereabouts.seed = seed;
+    whereabouts.onDisplay = onDisplay;
 #if defined(__SANITIZE_ADDRESS__)
     __sanitizer_set_death_callback(printWhereabouts);
 #endif
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    std::printf("soak: %d s from seed %llu\n", seconds, static_cast<unsigned long long>(seed));
+    std::printf("soak: %d s from seed %llu%s\n", seconds, static_cast<unsigned long long>(seed),
+                onDisplay ? ", on the display" : "");
     test::TempFolder saves("orvenna-soak-saves");
     setSaveFolder(saves.path().string());
     RestlessPlayer player(seed);
