@@ -171,9 +171,10 @@ Layout sized(Layout layout, int width, int height, uint32_t coloursUsed = 0) {
     return layout;
 }
 
-// Who reads a kind of BMP: SDL and the game alike; neither (a damaged file); or the game only, for
-// bit-field masks SDL has no pixel format for.
-enum class Readers { Both, Neither, GameOnly };
+// Who reads a kind of BMP: SDL and the game alike; neither (a damaged file); the game only, for
+// bit-field masks SDL has no pixel format for; or SDL only, for masks that leave out a colour,
+// which SDL reads with its default masks and the game takes for damage.
+enum class Readers { Both, Neither, GameOnly, SdlOnly };
 
 struct Kind {
     const char* name;
@@ -211,6 +212,7 @@ std::vector<Kind> kinds() {
         {"BitFields565", masked(withMasks(16, 40, {0xf800, 0x07e0, 0x001f}))},
         {"BitFields555", masked(withMasks(16, 40, {0x7c00, 0x03e0, 0x001f}))},
         {"BitFields444", masked(withMasks(16, 40, {0x0f00, 0x00f0, 0x000f})), Readers::GameOnly},
+        {"BitFieldsWithoutRed", masked(withMasks(16, 40, {0, 0x07e0, 0x001f})), Readers::SdlOnly},
         {"BitFieldsBgr565", masked(withMasks(16, 40, {0x001f, 0x07e0, 0xf800}))},
         {"BitFieldsArgb4444V4", masked(withMasks(16, 108, {0x0f00, 0x00f0, 0x000f, 0xf000}))},
         {"BitFieldsArgb1555V5", masked(withMasks(16, 124, {0x7c00, 0x03e0, 0x001f, 0x8000}))},
@@ -249,9 +251,13 @@ class PictureKinds : public ::testing::TestWithParam<Kind> {};
 TEST_P(PictureKinds, ReadAsSdlReadsThem) {
     const std::vector<uint32_t> bySdl = readBySdl(GetParam().bytes);
     const std::vector<uint32_t> byGame = readByGame(GetParam().bytes);
-    ASSERT_EQ(!bySdl.empty(), GetParam().readers == Readers::Both) << SDL_GetError();
-    if (GetParam().readers == Readers::GameOnly) {
+    const Readers readers = GetParam().readers;
+    ASSERT_EQ(!bySdl.empty(), readers == Readers::Both || readers == Readers::SdlOnly)
+        << SDL_GetError();
+    if (readers == Readers::GameOnly) {
         EXPECT_FALSE(byGame.empty());
+    } else if (readers == Readers::SdlOnly) {
+        EXPECT_TRUE(byGame.empty());
     } else {
         EXPECT_TRUE(byGame == bySdl);
     }

@@ -99,7 +99,6 @@ struct Channel {
     // The channel widened or narrowed to 8 bits; a channel of fewer is scaled to the full range,
     // rounding down.
     uint32_t read(uint32_t pixel) const {
-        if (width == 0) return 0;
         const uint32_t value = (pixel & mask) >> shift;
         if (width >= 8) return value >> (width - 8);
         return value * 255 / ((1u << width) - 1);
@@ -139,8 +138,10 @@ bool validLayout(const Header& header) {
         case 24:
         case 32: {
             if (header.compression != kRgb && header.compression != kBitFields) return false;
+            // A picture without red, green or blue is damaged (SDL would read it with the
+            // default masks instead).
             const auto& m = header.masks;
-            if ((m[0] | m[1] | m[2]) == 0) return false;
+            if (m[0] == 0 || m[1] == 0 || m[2] == 0) return false;
             // No two channels share a bit.
             return (m[0] & m[1]) == 0 && (m[0] & m[2]) == 0 && (m[1] & m[2]) == 0 &&
                    ((m[0] | m[1] | m[2]) & m[3]) == 0;
