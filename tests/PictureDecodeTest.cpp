@@ -150,6 +150,17 @@ std::string runLengths(Layout layout, int colours, std::vector<int> stream) {
     return bmp(layout, bytes);
 }
 
+// The file cut `missing` bytes short.
+std::string cut(const std::string& bytes, size_t missing) {
+    return bytes.substr(0, bytes.size() - missing);
+}
+
+// The file with its rows said to start at `offset`.
+std::string rowsAt(std::string bytes, uint32_t offset) {
+    for (int k = 0; k < 4; ++k) bytes[10 + k] = static_cast<char>(offset >> 8 * k);
+    return bytes;
+}
+
 Layout with(int bits, uint32_t compression = 0, uint32_t infoSize = 40) {
     Layout layout;
     layout.bits = bits;
@@ -172,8 +183,8 @@ Layout sized(Layout layout, int width, int height, uint32_t coloursUsed = 0) {
 }
 
 // Who reads a kind of BMP: SDL and the game alike; neither (a damaged file); the game only, for
-// bit-field masks SDL has no pixel format for; or SDL only, for masks that leave out a colour,
-// which SDL reads with its default masks and the game takes for damage.
+// bit-field masks SDL has no pixel format for; or SDL only, for files the game takes for damage
+// where SDL reads something else than the file says.
 enum class Readers { Both, Neither, GameOnly, SdlOnly };
 
 struct Kind {
@@ -204,6 +215,13 @@ std::vector<Kind> kinds() {
         {"Indexed8TopDown", indexed(sized(with(8), 5, -3, 12), 12)},
         {"Indexed8Os2", indexed(sized(with(8, 0, 12), 3, 3), 256)},
         {"Indexed8V5Header", indexed(sized(with(8, 0, 124), 5, 2, 9), 9)},
+        {"Indexed1LastRowUnpadded", cut(indexed(sized(with(1), 13, 3, 2), 2), 2)},
+        {"Indexed4CutShort", cut(indexed(sized(with(4), 7, 3, 16), 16), 5), Readers::Neither},
+        {"Rgb24LastRowUnpadded", cut(masked(sized(with(24), 5, 3)), 1), Readers::Neither},
+        {"Rgb24CutShort", cut(masked(sized(with(24), 5, 3)), 20), Readers::Neither},
+        {"Rgb24RowsPastTheFileEnd", rowsAt(masked(sized(with(24), 5, 3)), 1u << 31),
+         Readers::Neither},
+        {"Rgb32RowsInsideTheHeader", rowsAt(masked(sized(with(32), 2, 2)), 10)},
         {"Indexed8PastItsPalette", indexed(sized(with(8), 5, 3, 4), 9), Readers::Neither},
         {"Indexed4PastItsPalette", indexed(sized(with(4), 5, 3, 3), 7), Readers::Neither},
         {"Rgb16", masked(sized(with(16), 5, 3))},
@@ -239,6 +257,10 @@ std::vector<Kind> kinds() {
         {"Rle8RunPastTheRowEnd", runLengths(rle8, 8, {10, 5, 4, 6, 0, 0, 14, 3, 0, 1})},
         {"Rle8JumpPastThePicture", runLengths(rle8, 8, {2, 1, 0, 2, 200, 9, 3, 4, 0, 1})},
         {"Rle8IndexPastItsPalette", runLengths(rle8, 8, {3, 1, 2, 200, 0, 0, 4, 7, 0, 1})},
+        // Windows stores run-length coded rows bottom-up only; SDL reads a file that says
+        // otherwise as if it did not, the game takes it for damage.
+        {"Rle8TopDown", runLengths(sized(with(8, kRle8), 6, -4, 8), 8, {3, 1, 0, 0, 2, 5, 0, 1}),
+         Readers::SdlOnly},
         {"Rle8WithoutItsEndMark", runLengths(rle8, 8, {3, 1, 2, 7}), Readers::Neither},
         {"Rle4", runLengths(rle4, 6, {5, 0x12, 2, 0x34, 0, 0, 0, 3, 0x51, 0x20, 0, 2,
                                       1, 1,    4, 0x43, 0, 0, 0, 4, 0x12, 0x34, 0, 1})},
