@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/BmpHeader.h"
+#include "platform/PictureDecode.h"
 #include "platform/headless/HeadlessPlatform.h"
-#include "platform/sdl/PictureDecode.h"
 #include "support/GameFixture.h"
 
 namespace orv::test {
@@ -66,7 +66,7 @@ class HostilePictures : public ::testing::TestWithParam<HostilePicture> {
 TEST_P(HostilePictures, AreReadOnlyWhenTheirHeaderMakesSense) {
     const std::string path = file();
     EXPECT_EQ(readBmpSize(path).has_value(), GetParam().accepted);
-    EXPECT_EQ(decodeSoftPicture(path).surface != nullptr, GetParam().accepted);
+    EXPECT_EQ(!decodeSoftPicture(path).empty(), GetParam().accepted);
 
     HeadlessPlatform headless({folder.path().string(), 1, 0});
     const ImageHandle image = headless.loadSoftImage("pic.bmp");

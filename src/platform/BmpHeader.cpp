@@ -12,6 +12,10 @@ uint32_t littleEndian(const unsigned char* bytes, int count) {
 
 std::optional<BmpSize> readBmpSize(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
+    return readBmpSize(in);
+}
+
+std::optional<BmpSize> readBmpSize(std::istream& in) {
     unsigned char header[26];
     if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return std::nullopt;
     if (header[0] != 'B' || header[1] != 'M') return std::nullopt;

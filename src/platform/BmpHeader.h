@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <istream>
 #include <optional>
 #include <string>
 
@@ -23,5 +24,6 @@ uint32_t littleEndian(const unsigned char* bytes, int count);
 // The size from the header of a BMP file (Windows or OS/2 layout). Nothing when the file cannot
 // be read, is no BMP, or claims no pixels or more than the limits above.
 std::optional<BmpSize> readBmpSize(const std::string& file);
+std::optional<BmpSize> readBmpSize(std::istream& file);
 
 }  // namespace orv

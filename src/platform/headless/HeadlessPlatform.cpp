@@ -1,15 +1,13 @@
 #include "platform/headless/HeadlessPlatform.h"
 
-#include <SDL.h>
-
 #include <cstdlib>
 #include <fstream>
 
 #include "platform/BmpHeader.h"
 #include "platform/Cp932.h"
 #include "platform/DataPath.h"
+#include "platform/PictureDecode.h"
 #include "platform/StopSignals.h"
-#include "platform/sdl/PictureDecode.h"
 
 namespace orv {
 
@@ -141,15 +139,15 @@ void HeadlessPlatform::loadDividedImage(const char* path, int count, int, int, i
 ImageHandle HeadlessPlatform::loadSoftImage(const char* path) {
     // Decoded as the window's back end decodes it, so both read the same colours.
     const DecodedPicture decoded = decodeSoftPicture(dataFilePath(options_.dataDir, path));
-    if (!decoded.surface) {
+    if (decoded.empty()) {
         if (async_) ++asyncIssued_;
         return kInvalidHandle;
     }
-    const SDL_Surface* surface = decoded.surface.get();
-    Picture picture(path, keyColour_, -1, surface->w, surface->h);
-    picture.pixels.reserve(static_cast<size_t>(surface->w) * surface->h);
-    for (int y = 0; y < surface->h; ++y) {
-        for (int x = 0; x < surface->w; ++x) picture.pixels.push_back(surfacePixel(surface, x, y));
+    Picture picture(path, keyColour_, -1, decoded.width, decoded.height);
+    picture.pixels.reserve(decoded.pixels.size());
+    for (int y = 0; y < decoded.height; ++y) {
+        for (int x = 0; x < decoded.width; ++x)
+            picture.pixels.push_back(picturePixel(decoded, x, y));
     }
     return addPicture(std::move(picture));
 }

@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/sdl/PictureDecode.h"
+#include "platform/PictureDecode.h"
 #include "platform/sdl/SoundBank.h"
 
 namespace orv {

@@ -25,6 +25,13 @@ long long textureBytes(int width, int height) {
     return 4LL * width * height;
 }
 
+// A surface over the decoded pixels, without copying them.
+SurfacePtr surfaceOver(DecodedPicture& picture) {
+    return SurfacePtr(SDL_CreateRGBSurfaceWithFormatFrom(picture.pixels.data(), picture.width,
+                                                         picture.height, 32, picture.width * 4,
+                                                         SDL_PIXELFORMAT_ARGB8888));
+}
+
 double millisecondsSince(Uint64 start) {
     return static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 /
            static_cast<double>(SDL_GetPerformanceFrequency());
@@ -70,19 +77,21 @@ void PictureStore::complete(int index, DecodedPicture decoded) {
     Picture& picture = *sheets_[index];
     // Failed: stays not ready and draws nothing. A picture shared with an earlier load keeps
     // what that load gave it.
-    if (!decoded.surface || picture.ready) return;
-    picture.width = decoded.surface->w;
-    picture.height = decoded.surface->h;
+    if (decoded.empty() || picture.ready) return;
+    picture.width = decoded.width;
+    picture.height = decoded.height;
     picture.hasKeyPixels = decoded.hasKeyPixels;
     if (picture.soft) {
-        picture.pixels = std::move(decoded.surface);
+        picture.pixels = std::move(decoded);
         picture.ready = true;
         return;
     }
     if (!renderer_) return;
     picture.large = !picture.divided && picture.width * picture.height >= kLargePixels;
     if (!picture.large) {
-        picture.keyed.reset(SDL_CreateTextureFromSurface(renderer_, decoded.surface.get()));
+        const SurfacePtr surface = surfaceOver(decoded);
+        if (!surface) return;
+        picture.keyed.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
         if (!picture.keyed) return;
     }
     picture.ready = true;
@@ -145,15 +154,15 @@ double PictureStore::make(Picture& picture, bool opaque) {
 }
 
 TexturePtr PictureStore::textureFromFile(const Picture& picture, bool opaque) {
-    const DecodedPicture decoded =
+    DecodedPicture decoded =
         opaque ? decodeSoftPicture(picture.file) : decodeKeyedPicture(picture.file, picture.key);
     // A file changed since it was loaded does not fit the frames cut from it.
-    if (!decoded.surface || decoded.surface->w != picture.width ||
-        decoded.surface->h != picture.height) {
+    if (decoded.empty() || decoded.width != picture.width || decoded.height != picture.height) {
         return nullptr;
     }
-    TexturePtr texture = spares_.take(decoded.surface->w, decoded.surface->h);
-    if (!texture || !spares_.fill(texture.get(), decoded.surface.get())) return nullptr;
+    const SurfacePtr surface = surfaceOver(decoded);
+    TexturePtr texture = spares_.take(decoded.width, decoded.height);
+    if (!surface || !texture || !spares_.fill(texture.get(), surface.get())) return nullptr;
     return texture;
 }
 
@@ -222,7 +231,7 @@ Colour PictureStore::softPixel(ImageHandle image, int x, int y) const {
     const Entry* entry = nullptr;
     const Picture* picture = readyPicture(image, &entry);
     if (!picture || !picture->soft) return {};
-    return surfacePixel(picture->pixels.get(), x, y);
+    return picturePixel(picture->pixels, x, y);
 }
 
 }  // namespace orv

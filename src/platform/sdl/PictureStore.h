@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/PictureDecode.h"
 #include "platform/Platform.h"
-#include "platform/sdl/PictureDecode.h"
+#include "platform/sdl/SdlPtr.h"
 #include "platform/sdl/SpareTextures.h"
 
 namespace orv {
@@ -51,8 +52,8 @@ class PictureStore {
     int addSheet(SheetKind kind, std::string file, Colour key);
     ImageHandle addWhole(int sheet);
     ImageHandle addFrame(int sheet, SDL_Rect rect);
-    // Gives a sheet its pixels; a null surface marks a failed load. Sheets released meanwhile
-    // ignore it.
+    // Gives a sheet its pixels; a picture without pixels marks a failed load. Sheets released
+    // meanwhile ignore it.
     void complete(int sheet, DecodedPicture picture);
     // Drops every sheet. Handles keep their numbers and draw nothing from then on; new loads
     // get new numbers, so a stale handle never shows another picture.
@@ -87,9 +88,9 @@ class PictureStore {
         int lastUsed = 0;         // the last frame that drew or expected it
         int width = 0, height = 0;
         bool hasKeyPixels = false;
-        SurfacePtr pixels;  // soft pictures only
-        TexturePtr keyed;   // key colour left out
-        TexturePtr opaque;  // key colour shown; only made for pictures that have key pixels
+        DecodedPicture pixels;  // soft pictures only
+        TexturePtr keyed;       // key colour left out
+        TexturePtr opaque;      // key colour shown; only made for pictures that have key pixels
     };
     struct Entry {
         int sheet = 0;
