@@ -15,6 +15,7 @@
 #include "shell/Shell.h"
 #include "shell/StartingPoint.h"
 #include "state/StateDump.h"
+#include "support/GameBinary.h"
 #include "support/GameFixture.h"
 #include "support/KeptReplays.h"
 
@@ -287,6 +288,25 @@ TEST_F(ReplayList, WatchesAReplayToItsEndAndReturnsWithThePlayersGameAsItWas) {
     step(0);
     press(keyBit(KEY_ESC));
     EXPECT_EQ(g.scene, SCENE_TITLE);
+}
+
+// The whole way through the game's own loop: from the title to the list, a replay watched to
+// its end, back to the list and to the title, with the save folder as it was.
+class ReplayListInTheGame : public GameBinary {};
+
+TEST_F(ReplayListInTheGame, WatchesAReplayAndWritesNothing) {
+    const fs::path save = folder.path() / "save";
+    ASSERT_NO_FATAL_FAILURE(keepAShortAttempt(save / "replays"));
+    const auto before = folderContents(save);
+    // Past the logo and the warning, the title faded in; A opens the list, Space watches, Esc
+    // returns to the title.
+    write("keys.txt", "66 space\n135 space\n200 a\n203 space\n206 esc\n");
+    ASSERT_EQ(run("--headless --input keys.txt --frames 210 --dump-state s.json"), 0)
+        << read("err.txt");
+    EXPECT_NE(read("out.txt").find(", matched"), std::string::npos) << read("out.txt");
+    EXPECT_EQ(read("err.txt"), "");
+    EXPECT_NE(read("s.json").find("\"scene\":3,"), std::string::npos);
+    EXPECT_EQ(folderContents(save), before);
 }
 
 }  // namespace

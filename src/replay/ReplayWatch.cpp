@@ -27,13 +27,13 @@ bool readReplay(const std::filesystem::path& path, ReplayFile& file) {
 
 }  // namespace
 
-void watchRequestedReplay(GameState& g, Platform& platform, Random& random,
+bool watchRequestedReplay(GameState& g, Platform& platform, Random& random,
                           const ReplayControls& controls) {
     const ShelvedReplay* chosen = shelvedReplay(g.replayWatchRequest - 1);
     g.replayWatchRequest = 0;
     g.replayLock = 1;  // the keys held as the replay ends act in the list once let go
     ReplayFile file;
-    if (chosen == nullptr || !readReplay(chosen->file, file)) return;
+    if (chosen == nullptr || !readReplay(chosen->file, file)) return false;
 
     const std::string fileName = chosen->file.string();
     const bool writesHeldBack = saveWritesHeldBack();
@@ -43,16 +43,18 @@ void watchRequestedReplay(GameState& g, Platform& platform, Random& random,
     *watched = g;
     ReplayPlayer replay(std::move(file));
     std::string error;
+    bool otherLanguage = false;
     if (replay.begin(*watched, random, error)) {
-        if (watched->language != g.language) reloadImagesForLanguage(*watched, platform);
+        otherLanguage = watched->language != g.language;
+        if (otherLanguage) reloadImagesForLanguage(*watched, platform);
         playReplay(*watched, platform, replay, controls, fileName);
         stopAllMusic(*watched, platform);
-        if (watched->language != g.language) reloadImagesForLanguage(g, platform);
     } else {
         std::cerr << "orvenna: " << fileName << ": " << error << "\n";
     }
     random.restore(playersRandom);
     holdBackSaveWrites(writesHeldBack);
+    return otherLanguage;
 }
 
 }  // namespace orv

@@ -60,17 +60,20 @@ ReplayControls replayControls(Backend& platform) {
     return controls;
 }
 
-// Watches the replay chosen in the replay list. Headless there is no one watching: it plays
-// through at full speed, as a check does, with the input script set aside meanwhile.
+// Watches the replay chosen in the replay list. In the window the player watches it there.
+// Headless there is no one watching: it plays through at full speed, as a check does, on a
+// platform of its own, so that an input script's frames go on counting the game's own.
 template <class Backend>
-void watchFromTheList(Backend& platform, GameState& g, const InputScript& script) {
+void watchFromTheList(Backend& platform, GameState& g, const std::string& dataDir) {
     if constexpr (std::is_same_v<Backend, HeadlessPlatform>) {
-        platform.setInputScript({});
-        watchRequestedReplay(g, platform, platform.randomSource(), replayControls(platform));
-        platform.setHeldKeys(0);
-        platform.setInputScript(script);
+        HeadlessPlatform watching({dataDir, 1, 0});
+        if (startUp(*makeGameState(), watching) == -1) return;
+        watchRequestedReplay(g, watching, watching.randomSource(), replayControls(watching));
+        watching.shutdown();
     } else {
-        watchRequestedReplay(g, platform, platform.randomSource(), replayControls(platform));
+        if (watchRequestedReplay(g, platform, platform.randomSource(), replayControls(platform))) {
+            reloadImagesForLanguage(g, platform);
+        }
         platform.holdKeys(std::nullopt);
     }
 }
@@ -78,7 +81,8 @@ void watchFromTheList(Backend& platform, GameState& g, const InputScript& script
 // Runs the frame loop on `platform` and writes what the command line asked for afterwards.
 // Returns 3 when the replayed script's state fingerprints show that the run went out of step.
 template <class Backend>
-int play(Backend& platform, const CommandLine& options, uint64_t seed, const InputScript& script) {
+int play(Backend& platform, const CommandLine& options, uint64_t seed, const InputScript& script,
+         const std::string& dataDir) {
     auto state = makeGameState();
     GameState& g = *state;
     g.language = startingLanguage(options.language, std::cerr);
@@ -112,7 +116,7 @@ int play(Backend& platform, const CommandLine& options, uint64_t seed, const Inp
         if (result == FrameResult::Played) {
             desync = replay.afterFrame(g, platform.heldKeys());
             recorder.afterFrame(g, platform.heldKeys(), fieldPaused);
-            if (g.replayWatchRequest != 0) watchFromTheList(platform, g, script);
+            if (g.replayWatchRequest != 0) watchFromTheList(platform, g, dataDir);
         }
         if constexpr (std::is_same_v<Backend, HeadlessPlatform>) {
             if (trace.is_open()) writeTraceLine(iterations, scene, platform.lastFrame(), trace);
@@ -241,7 +245,7 @@ int main(int argc, char** argv) {
     if (options.headless) {
         HeadlessPlatform platform({dataDir, seed, 0});
         platform.setInputScript(script);
-        return play(platform, options, seed, script);
+        return play(platform, options, seed, script, dataDir);
     }
     const bool screenshot = !options.screenshotFile.empty();
     SdlPlatform platform({
@@ -253,5 +257,5 @@ int main(int argc, char** argv) {
         .offscreen = screenshot,
         .windowModeSwitched = [](int windowed) { writeWindowMode(windowed); },
     });
-    return play(platform, options, seed, script);
+    return play(platform, options, seed, script, dataDir);
 }
