@@ -166,6 +166,14 @@ TEST_F(ReplayList, ReadsOnlyTheHeadersOfAHundredLongReplays) {
     EXPECT_EQ(g.replayTop, 20 - kReplayListRows + 1);
     EXPECT_TRUE(shows("21 / 100"));
     EXPECT_NE(rowsShown().back().find("|79|"), std::string::npos) << rowsShown().back();
+    // Left and Right move a screen of rows.
+    press(keyBit(KEY_RIGHT));
+    EXPECT_EQ(g.replayRow, 20 + kReplayListRows);
+    for (int i = 0; i < 10; ++i) press(keyBit(KEY_RIGHT));
+    EXPECT_EQ(g.replayRow, 99);
+    EXPECT_EQ(g.replayTop, 100 - kReplayListRows);
+    press(keyBit(KEY_LEFT));
+    EXPECT_EQ(g.replayRow, 99 - kReplayListRows);
 }
 
 TEST_F(ReplayList, EscReturnsToTheTitle) {
@@ -288,6 +296,23 @@ TEST_F(ReplayList, WatchesAReplayToItsEndAndReturnsWithThePlayersGameAsItWas) {
     step(0);
     press(keyBit(KEY_ESC));
     EXPECT_EQ(g.scene, SCENE_TITLE);
+}
+
+// A replay whose header reads but whose start does not is named when chosen, and the list stays.
+TEST_F(ReplayList, NamesAReplayThatDoesNotPlayAndStaysInTheList) {
+    keep("a.orvrep",
+         replayText({"", 1, "2026-12-10 09:00:00", 5000, true, "no"}, "random damaged\n"));
+    ASSERT_NO_FATAL_FAILURE(openTheList());
+    step(keyBit(KEY_SPACE));
+    ASSERT_EQ(g.replayWatchRequest, 1);
+    testing::internal::CaptureStderr();
+    watchRequestedReplay(g, platform, platform.randomSource(), {});
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "orvenna: " + (replays() / "a.orvrep").string() +
+                  ": damaged header: the random state on line 9\n");
+    step(0);
+    EXPECT_EQ(g.scene, SCENE_REPLAYS);
+    EXPECT_EQ(rowsShown().size(), 1u);
 }
 
 // The whole way through the game's own loop: from the title to the list, a replay watched to

@@ -39,7 +39,7 @@ constexpr Colour kQuiet{150, 150, 150};
 constexpr int kPanelLeft = 220, kPanelTop = 215, kPanelRight = 580, kPanelBottom = 385;
 constexpr Colour kPanelColour{22, 8, 18};
 constexpr Colour kPanelEdge{170, 135, 75};
-constexpr int kQuestionSize = 24;
+constexpr int kQuestionSize = 22;
 constexpr int kAnswerSize = 22;
 
 const PlacedText kHeading = placeCentred(344, 40, kHeadingSize, "リプレイ");
@@ -55,8 +55,8 @@ const PlacedText kCleared = placeText(kEndX, 0, "クリア");
 const PlacedText kGameOver = placeText(kEndX, 0, "ゲームオーバー");
 const PlacedText kPractice = placeText(kPracticeX, 0, "練習");
 const PlacedText kHint =
-    placeCentred(136, 545, kHintSize, "上下：選択　スペース：再生　X：削除　Esc：タイトルへ");
-const PlacedText kQuestion = placeCentred(244, 262, kQuestionSize, "このリプレイを削除しますか？");
+    placeCentred(168, 545, kHintSize, "上下左右：選択　スペース：再生　X：削除　Esc：タイトルへ");
+const PlacedText kQuestion = placeCentred(257, 264, kQuestionSize, "このリプレイを削除しますか？");
 const PlacedText kYes = placeText(kAnswerYesX + 30, kAnswerY + 8, "はい");
 const PlacedText kNo = placeText(kAnswerNoX + 17, kAnswerY + 8, "いいえ");
 
@@ -170,6 +170,29 @@ void deleteChosen(GameState& g) {
 
 constexpr uint32_t kActingKeys = BTN_4 | BTN_3 | BTN_2;
 
+// Up and Down move a row, Left and Right a screen of rows, each with the menus' key repeat.
+void moveCursor(GameState& g, Platform& platform, uint32_t pad) {
+    const int lastRow = std::max(rowCount() - 1, 0);
+    int move = 0;
+    if ((pad & (BTN_LEFT | BTN_RIGHT)) != 0) {
+        if (heldKeyActs(g.replayRepeat)) {
+            const int to = std::clamp(
+                g.replayRow + ((pad & BTN_RIGHT) != 0 ? kReplayListRows : -kReplayListRows), 0,
+                lastRow);
+            move = to - g.replayRow;
+            g.replayTop += move;
+        }
+    } else {
+        move = stepVerticalCursor(pad, cursorRoom(g.replayRow, 0, lastRow), g.replayRepeat,
+                                  RepeatCount::FromNextFrame)
+                   .move;
+    }
+    if (move == 0) return;
+    g.replayRow += move;
+    keepRowInView(g);
+    playEffect(g, platform, SE_CURSOR);
+}
+
 // The delete question, over the list: Left and Right choose, confirm answers, Esc answers no.
 void runQuestion(GameState& g, Platform& platform, uint32_t pad) {
     stepAnswerSelector(g.replayAnswerX, pad, g, platform);
@@ -202,14 +225,7 @@ void runReplayList(GameState& g, Platform& platform) {
         runQuestion(g, platform, pad);
         return;
     }
-    const CursorStep step =
-        stepVerticalCursor(pad, cursorRoom(g.replayRow, 0, std::max(rowCount() - 1, 0)),
-                           g.replayRepeat, RepeatCount::FromNextFrame);
-    if (step.move != 0) {
-        g.replayRow += step.move;
-        keepRowInView(g);
-        playEffect(g, platform, SE_CURSOR);
-    }
+    moveCursor(g, platform, pad);
     draw(g, platform);
 
     // Keys still held from the screen before, or from a replay just watched, act once let go.

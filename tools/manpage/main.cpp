@@ -104,7 +104,7 @@ in
 .I replays/
 newest first, each with its date, its stage (or boss, for a boss practice), its score, how it
 ended and whether it was a practice; more than fit scroll.
-Up and Down choose, Space watches the chosen replay with the controls above and returns to the
+Up and Down choose, Left and Right move a screen of rows, Space watches the chosen replay with the controls above and returns to the
 list at its end or on Esc, X asks whether to delete it (Esc answers no), Esc returns to the
 title.
 Watching writes nothing: no save file, best score or replay, and the player's own game is as it
