@@ -23,6 +23,31 @@ for _ in $(seq 14); do int32 1; done >"$work/save/mdata.dat"
 for _ in $(seq 16); do int32 1; done >"$work/save/cdata.dat"
 printf '%s\n' "stage 1 1302550" "stage 2 988400" "boss 1 410200" "boss 4 233900" >"$work/save/practice.txt"
 
+# Kept replays for the replay list, which reads only their headers: more than fit, so it scrolls.
+mkdir -p "$work/save/replays"
+version=$("$game" --version | cut -d' ' -f2)
+n=0
+while read -r stage date time score end practice; do
+    n=$((n + 1))
+    printf 'orvenna replay 2\ngame %s\nstage %s\ndate %s %s\nscore %s\nend %s\nframes 8000\npractice %s\n' \
+        "$version" "$stage" "$date" "$time" "$score" "$end" "$practice" >"$work/save/replays/r$n.orvrep"
+done <<'REPLAYS'
+5 2026-12-17 22:41:09 1520980 clear no
+4 2026-12-17 21:58:30 873400 clear no
+4 2026-12-17 21:40:12 233900 clear boss
+3 2026-12-16 23:12:45 1105720 clear no
+3 2026-12-16 22:50:03 402310 game-over no
+2 2026-12-16 20:05:51 988400 clear stage
+2 2026-12-16 19:47:22 962150 clear no
+1 2026-12-15 23:30:10 410200 clear boss
+1 2026-12-15 23:02:44 1302550 clear stage
+1 2026-12-15 22:31:18 1284300 clear no
+1 2026-12-15 22:10:57 312900 game-over no
+1 2026-12-15 21:55:06 150450 game-over stage
+1 2026-12-15 21:40:30 98700 game-over no
+1 2026-12-14 20:12:02 41200 game-over no
+REPLAYS
+
 # shot NAME FRAMES "OPTIONS" KEY-LINE...: key lines are --input lines (FROM[-TO] KEY...).
 wanted=("$@")
 shot() {
@@ -58,6 +83,7 @@ done
 shot talisman-bomb 566 "--stage 2" "0-300 lctrl" "300-566 z" "520 x"
 shot game-over 1400 "--stage 1" "0-300 lctrl"
 shot practice 400 "" "${title[@]}" "340 s" "370 down" "380 down"
+shot replays 400 "" "${title[@]}" "340 a" "370 down" "380 down"
 
 # The same screens in English (the settings' language switch chooses English there too).
 shot title-en 330 "--language en" "${title[@]}"
@@ -67,3 +93,4 @@ shot settings-en 450 "--language en" "${title[@]}" "340 down" "350 down" "370 sp
 shot extras-en 460 "--language en" "${extras[@]}"
 shot music-room-en 580 "--language en" "${extras[@]}" "480 down" "500 space"
 shot practice-en 400 "--language en" "${title[@]}" "340 s" "370 down" "380 down"
+shot replays-en 400 "--language en" "${title[@]}" "340 a" "370 down" "380 down"

@@ -56,21 +56,32 @@ const PlacedText kWarningLines[] = {
 
 const PlacedText kNoSaveText = placeText(0, 0, "保存データが存在しません。");
 
-// The practice menu is opened by keys the title menu reads for nothing else: S, or the pad's
-// back button.
-constexpr int kPracticeHintSize = 16;
+// The practice menu and the replay list are opened by keys the title menu reads for nothing
+// else: S or the pad's back button, A or the pad's button 2.
+constexpr int kScreenHintSize = 16;
 constexpr int kPracticePadButton = 7;
+constexpr int kReplaysPadButton = 2;
 const PlacedText kPracticeHint = placeText(12, 570, "S：練習");
+const PlacedText kReplaysHint = placeText(110, 570, "A：リプレイ");
 
-bool practiceAsked(Platform& platform) {
-    return platform.keyDown(SCAN_S) ||
-           (platform.readPad(INPUT_PAD1) & padButtonBit(kPracticePadButton)) != 0;
+bool screenAsked(Platform& platform, int scanCode, int padButton) {
+    return platform.keyDown(scanCode) ||
+           (platform.readPad(INPUT_PAD1) & padButtonBit(padButton)) != 0;
 }
 
-void drawPracticeHint(GameState& g, Platform& platform) {
+void drawScreenHints(GameState& g, Platform& platform) {
     const auto language = static_cast<Language>(g.language);
-    setMenuFont(platform, kPracticeHintSize, language);
+    setMenuFont(platform, kScreenHintSize, language);
     drawPlacedText(platform, kPracticeHint, kWhite, language);
+    drawPlacedText(platform, kReplaysHint, kWhite, language);
+}
+
+void openReplayList(GameState& g) {
+    g.replayRow = 0;
+    g.replayTop = 0;
+    g.replayRepeat = 0;
+    g.replayLock = kReplayListOpening;
+    g.scene = SCENE_REPLAYS;
 }
 
 bool confirmHeld(Platform& platform) {
@@ -196,12 +207,18 @@ void runTitleMenu(GameState& g, Platform& platform) {
 
     moveCursor(g, platform);
     drawNoSaveMessage(g, platform);
-    drawPracticeHint(g, platform);
+    drawScreenHints(g, platform);
     runLanguageSwitch(g, platform, kLanguageSwitchX, kLanguageSwitchY, SwitchKeys::Arrows);
-    if (practiceAsked(platform) && !confirmHeld(platform)) {
+    if (screenAsked(platform, SCAN_S, kPracticePadButton) && !confirmHeld(platform)) {
         playEffect(g, platform, SE_CONFIRM);
         leaveMenu(g);
         openPracticeMenu(g);
+        return;
+    }
+    if (screenAsked(platform, SCAN_A, kReplaysPadButton) && !confirmHeld(platform)) {
+        playEffect(g, platform, SE_CONFIRM);
+        leaveMenu(g);
+        openReplayList(g);
         return;
     }
     if (!confirmHeld(platform)) return;

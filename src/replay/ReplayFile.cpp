@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <fstream>
 #include <sstream>
 
 #include "platform/Random.h"
@@ -12,6 +13,8 @@ namespace {
 
 constexpr std::string_view kMagic = "orvenna replay ";
 constexpr std::string_view kDateShape = "0000-00-00 00:00:00";
+// More than the header lines of any replay this game writes.
+constexpr std::streamsize kHeaderBytes = 512;
 
 // Walks a text line by line.
 class Lines {
@@ -266,6 +269,22 @@ std::string formatReplay(const ReplayFile& replay) {
 bool parseReplayHeader(std::string_view text, ReplayHeader& header, std::string& error) {
     Lines lines(text);
     return HeaderReader(lines, error).read(header);
+}
+
+bool readReplayHeader(const std::filesystem::path& file, ReplayHeader& header, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = "cannot be read";
+        return false;
+    }
+    std::string front(kHeaderBytes, '\0');
+    in.read(front.data(), kHeaderBytes);
+    front.resize(static_cast<size_t>(in.gcount()));
+    if (in.bad()) {
+        error = "cannot be read";
+        return false;
+    }
+    return parseReplayHeader(front, header, error);
 }
 
 bool parseReplay(std::string_view text, ReplayFile& replay, std::string& error) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -73,6 +74,11 @@ bool parseReplay(std::string_view text, ReplayFile& replay, std::string& error);
 
 // The header alone, from the front of a file (the lines before "random").
 bool parseReplayHeader(std::string_view text, ReplayHeader& header, std::string& error);
+
+// The header of the replay file `file`, read from the file's first few hundred bytes only: a
+// list of many long replays opens without reading their keys. False, with one line saying what
+// is wrong, as parseReplayHeader says it, or when the file cannot be read.
+bool readReplayHeader(const std::filesystem::path& file, ReplayHeader& header, std::string& error);
 
 // "stage3-20261215-142501-1284300.orvrep"; "practice-stage3-..." or "practice-boss3-..." for a
 // practice

@@ -76,7 +76,8 @@ int playReplay(GameState& g, Platform& platform, ReplayPlayer& replay,
     const auto comforts = std::make_unique<Comforts>();
     if (replay.comfortsStart()) putComfortsAt(*replay.comfortsStart(), *comforts);
     bool paused = false;
-    KeySet before = 0;
+    // Space still held from choosing the replay in the list does not pause it at once.
+    KeySet before = controls.watcher ? controls.watcher() : 0;
     while (!replay.finished()) {
         const KeySet watcher = controls.watcher ? controls.watcher() : 0;
         if (watcher & keyBit(KEY_ESC)) return 0;

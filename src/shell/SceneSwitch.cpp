@@ -17,6 +17,21 @@
 
 namespace orv {
 
+namespace {
+
+constexpr int kMostScenes = 16;
+
+SceneHandler& upperScene(int scene) {
+    static SceneHandler handlers[kMostScenes] = {};
+    return handlers[scene];
+}
+
+}  // namespace
+
+void handOverScene(Scene scene, SceneHandler handler) {
+    upperScene(scene) = handler;
+}
+
 void dispatchScene(GameState& g, Platform& platform) {
     switch (g.scene) {
         case SCENE_STORY:
@@ -57,6 +72,9 @@ void dispatchScene(GameState& g, Platform& platform) {
             runPracticeMenu(g, platform);
             break;
         default:
+            if (g.scene > 0 && g.scene < kMostScenes && upperScene(g.scene) != nullptr) {
+                upperScene(g.scene)(g, platform);
+            }
             break;
     }
 }

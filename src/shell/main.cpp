@@ -4,7 +4,6 @@
 #include <fstream>
 #include <iostream>
 #include <optional>
-#include <sstream>
 
 #include "platform/DataPath.h"
 #include "platform/InputScript.h"
@@ -13,12 +12,15 @@
 #include "platform/sdl/SdlPlatform.h"
 #include "replay/AttemptRecorder.h"
 #include "replay/ReplayFile.h"
+#include "replay/ReplayList.h"
 #include "replay/ReplayLog.h"
 #include "replay/ReplayPlayback.h"
 #include "replay/ReplayPlayer.h"
+#include "replay/ReplayWatch.h"
 #include "save/PracticeRecords.h"
 #include "save/SaveFiles.h"
 #include "save/SaveFolderLock.h"
+#include "save/WholeFileRead.h"
 #include "save/WholeFileWrite.h"
 #include "shell/CommandLine.h"
 #include "shell/GameFolders.h"
@@ -34,19 +36,6 @@ namespace {
 
 using namespace orv;
 
-// A replay of a day's frames, each with other keys, stays well below this.
-constexpr std::uintmax_t kMostInputBytes = 256u << 20;
-
-bool readFile(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    std::error_code error;
-    if (!in || std::filesystem::file_size(path, error) > kMostInputBytes || error) return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    text = buffer.str();
-    return true;
-}
-
 int writeStateDump(const GameState& g, const std::string& file) {
     std::ofstream dump(file, std::ios::binary);
     writeStateJson(g, dump);
@@ -57,10 +46,43 @@ int writeStateDump(const GameState& g, const std::string& file) {
     return 0;
 }
 
+// The keys of a replay being played: handed to the game in place of the devices', and in the
+// window the watcher's own keys read from the devices.
+template <class Backend>
+ReplayControls replayControls(Backend& platform) {
+    ReplayControls controls;
+    if constexpr (std::is_same_v<Backend, HeadlessPlatform>) {
+        controls.giveGame = [&](KeySet keys) { platform.setHeldKeys(keys); };
+    } else {
+        controls.giveGame = [&](KeySet keys) { platform.holdKeys(keys); };
+        controls.watcher = [&] { return platform.deviceKeys(); };
+    }
+    return controls;
+}
+
+// Watches the replay chosen in the replay list. In the window the player watches it there.
+// Headless there is no one watching: it plays through at full speed, as a check does, on a
+// platform of its own, so that an input script's frames go on counting the game's own.
+template <class Backend>
+void watchFromTheList(Backend& platform, GameState& g, const std::string& dataDir) {
+    if constexpr (std::is_same_v<Backend, HeadlessPlatform>) {
+        HeadlessPlatform watching({dataDir, 1, 0});
+        if (startUp(*makeGameState(), watching) == -1) return;
+        watchRequestedReplay(g, watching, watching.randomSource(), replayControls(watching));
+        watching.shutdown();
+    } else {
+        if (watchRequestedReplay(g, platform, platform.randomSource(), replayControls(platform))) {
+            reloadImagesForLanguage(g, platform);
+        }
+        platform.holdKeys(std::nullopt);
+    }
+}
+
 // Runs the frame loop on `platform` and writes what the command line asked for afterwards.
 // Returns 3 when the replayed script's state fingerprints show that the run went out of step.
 template <class Backend>
-int play(Backend& platform, const CommandLine& options, uint64_t seed, const InputScript& script) {
+int play(Backend& platform, const CommandLine& options, uint64_t seed, const InputScript& script,
+         const std::string& dataDir) {
     auto state = makeGameState();
     GameState& g = *state;
     g.language = startingLanguage(options.language, std::cerr);
@@ -94,6 +116,7 @@ int play(Backend& platform, const CommandLine& options, uint64_t seed, const Inp
         if (result == FrameResult::Played) {
             desync = replay.afterFrame(g, platform.heldKeys());
             recorder.afterFrame(g, platform.heldKeys(), fieldPaused);
+            if (g.replayWatchRequest != 0) watchFromTheList(platform, g, dataDir);
         }
         if constexpr (std::is_same_v<Backend, HeadlessPlatform>) {
             if (trace.is_open()) writeTraceLine(iterations, scene, platform.lastFrame(), trace);
@@ -139,14 +162,8 @@ int playReplayFile(Backend& platform, const CommandLine& options, ReplayFile fil
         return 2;
     }
     if (g.language != playersLanguage) reloadImagesForLanguage(g, platform);
-    ReplayControls controls;
-    if constexpr (std::is_same_v<Backend, HeadlessPlatform>) {
-        controls.giveGame = [&](KeySet keys) { platform.setHeldKeys(keys); };
-    } else {
-        controls.giveGame = [&](KeySet keys) { platform.holdKeys(keys); };
-        controls.watcher = [&] { return platform.deviceKeys(); };
-    }
-    const int status = playReplay(g, platform, replay, controls, options.replayFile);
+    const int status =
+        playReplay(g, platform, replay, replayControls(platform), options.replayFile);
     platform.shutdown();
     if (!options.dumpStateFile.empty() && writeStateDump(g, options.dumpStateFile) != 0) return 1;
     return status;
@@ -155,7 +172,7 @@ int playReplayFile(Backend& platform, const CommandLine& options, ReplayFile fil
 int replayMain(const CommandLine& options, const std::string& dataDir) {
     std::string text, error;
     ReplayFile file;
-    if (!readFile(options.replayFile, text)) {
+    if (!readWholeFile(options.replayFile, text)) {
         std::cerr << "orvenna: cannot read " << options.replayFile << "\n";
         return 2;
     }
@@ -205,6 +222,7 @@ int main(int argc, char** argv) {
     }
     setSaveFolder(folders.save);
     catchStopSignals();
+    joinReplayList();
     const std::string& dataDir = folders.data;
     if (!options.replayFile.empty()) return replayMain(options, dataDir);
     if (const int stage = std::max(options.practiceStage, options.practiceBoss);
@@ -220,7 +238,7 @@ int main(int argc, char** argv) {
     InputScript script;
     if (!options.inputFile.empty()) {
         std::string text;
-        if (!readFile(options.inputFile, text)) {
+        if (!readWholeFile(options.inputFile, text)) {
             std::cerr << "orvenna: cannot read " << options.inputFile << "\n";
             return 2;
         }
@@ -235,7 +253,7 @@ int main(int argc, char** argv) {
     if (options.headless) {
         HeadlessPlatform platform({dataDir, seed, 0});
         platform.setInputScript(script);
-        return play(platform, options, seed, script);
+        return play(platform, options, seed, script, dataDir);
     }
     const bool screenshot = !options.screenshotFile.empty();
     SdlPlatform platform({
@@ -248,5 +266,5 @@ int main(int argc, char** argv) {
         .windowModeSwitched = [](int windowed) { writeWindowMode(windowed); },
         .keyMapFile = keyMapFile(),
     });
-    return play(platform, options, seed, script);
+    return play(platform, options, seed, script, dataDir);
 }

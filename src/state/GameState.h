@@ -20,6 +20,7 @@ enum Scene : int32_t {
     SCENE_HIGH_SCORES = 10,
     SCENE_RUNNER = 11,
     SCENE_PRACTICE = 12,
+    SCENE_REPLAYS = 13,
 };
 
 enum PlayMode : int32_t { PLAY_FIELD = 0, PLAY_DIALOGUE = 1, PLAY_BOSS = 2 };
@@ -221,6 +222,8 @@ struct StageRecords {
 
 // The practice menu's lock as the menu opens: its first frame stops the music.
 constexpr int32_t kPracticeMenuOpening = 2;
+// The replay list's lock as the list opens: its first frame reads the kept replays' headers.
+constexpr int32_t kReplayListOpening = 2;
 
 constexpr int kMusicFlagCount = 14;
 constexpr int kCgFlagCount = 16;
@@ -377,6 +380,16 @@ struct GameState {
     int32_t practiceRequest;  // a chosen line plus one, for the shell to start; 0 for none
     int32_t practiceStage;    // the stage practised, 1-5
     int32_t practiceBoss;     // 1 when the practice began at the stage's boss
+
+    // Replay list: the kept replays, watched and deleted from the title.
+    int32_t replayRow;           // the chosen row, newest first
+    int32_t replayTop;           // the first row on screen
+    int32_t replayLock;          // kReplayListOpening, then 1 until confirm, Esc or delete is
+                                 // let go, then 0
+    int32_t replayRepeat;        // the cursor's key repeat
+    int32_t replayAsking;        // 1 while the delete question is open
+    int32_t replayAnswerX;       // the question's selector, under "yes" or "no"
+    int32_t replayWatchRequest;  // the chosen row plus one, to be watched; 0 for none
 
     // Gallery and music room.
     int32_t galleryPage;

@@ -345,6 +345,15 @@ void visitFields(const GameState& g, V& v) {
     v.unlessZero("practiceStage", g.practiceStage);
     v.unlessZero("practiceBoss", g.practiceBoss);
 
+    // Replay list.
+    v.unlessZero("replayRow", g.replayRow);
+    v.unlessZero("replayTop", g.replayTop);
+    v.unlessZero("replayLock", g.replayLock);
+    v.unlessZero("replayRepeat", g.replayRepeat);
+    v.unlessZero("replayAsking", g.replayAsking);
+    v.unlessZero("replayAnswerX", g.replayAnswerX);
+    v.unlessZero("replayWatchRequest", g.replayWatchRequest);
+
     // Gallery and music room.
     v.field("galleryPage", g.galleryPage);
     v.field("galleryCursor", g.galleryCursor);

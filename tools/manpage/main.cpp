@@ -73,6 +73,10 @@ save a screenshot as PNG in the pictures folder
 .TP
 .B S
 on the title menu: the practice menu (the pad's Back button too)
+.TP
+.B A
+on the title menu: the replay list (the pad's B button, button 2, too); in the list, X (pad B)
+deletes the chosen replay after a question
 .PP
 Watching a replay: Space pauses and resumes, holding Right plays 4 times as fast and holding
 Left Ctrl 16 times, Esc leaves.
@@ -113,6 +117,18 @@ are kept in practice.txt, and every practice is kept as a replay, marked as prac
 and
 .B \-\-practice\-boss
 start one from the command line, under the same rule.
+.SH REPLAY LIST
+The replay list, opened on the title menu with A (or the pad's B button), lists the replays kept
+in
+.I replays/
+newest first, each with its date, its stage (or boss, for a boss practice), its score, how it
+ended and whether it was a practice; more than fit scroll.
+Up and Down choose, Left and Right move a screen of rows, Space watches the chosen replay with the controls above and returns to the
+list at its end or on Esc, X asks whether to delete it (Esc answers no), Esc returns to the
+title.
+Watching writes nothing: no save file, best score or replay, and the player's own game is as it
+was.
+A file that does not read as a replay is named on standard error and left out of the list.
 .SH LANGUAGE
 The game speaks Japanese (the original) and English.
 On the title menu the left and right arrows (or the pad's left and right) choose the language;
