@@ -29,13 +29,6 @@ constexpr Colour kLocked{120, 120, 120};
 constexpr Colour kHighlight{60, 60, 140};
 
 const PlacedText kHeading = placeCentred(372, 50, kHeadingSize, "練習");
-const PlacedText kLabels[kPracticeItems] = {
-    placeText(kLabelX, 0, "一面"),       placeText(kLabelX, 0, "二面"),
-    placeText(kLabelX, 0, "三面"),       placeText(kLabelX, 0, "四面"),
-    placeText(kLabelX, 0, "五面"),       placeText(kLabelX, 0, "一面のボス"),
-    placeText(kLabelX, 0, "二面のボス"), placeText(kLabelX, 0, "三面のボス"),
-    placeText(kLabelX, 0, "四面のボス"), placeText(kLabelX, 0, "五面のボス"),
-};
 const PlacedText kBest = placeText(kScoreX, 0, "最高得点　");
 const PlacedText kNotReached = placeText(kScoreX, 0, "未到達");
 const PlacedText kHint =
@@ -57,7 +50,8 @@ void drawLine(const GameState& g, Platform& platform, int item, Language languag
     const int y = lineY(item);
     const bool reached = practiceReached(g.stageRecords, stageOf(item));
     const Colour colour = reached ? kMenuWhite : kLocked;
-    platform.drawText(kLabelX, y, inLanguage(kLabels[item], language).c_str(), colour);
+    const PlacedText& label = stageOrBossName(stageOf(item), item >= kStages);
+    platform.drawText(kLabelX, y, inLanguage(label, language).c_str(), colour);
     if (!reached) {
         platform.drawText(kScoreX, y, inLanguage(kNotReached, language).c_str(), colour);
         return;
@@ -86,6 +80,16 @@ void draw(const GameState& g, Platform& platform) {
 }
 
 }  // namespace
+
+const PlacedText& stageOrBossName(int stage, bool boss) {
+    static const PlacedText names[kPracticeItems] = {
+        placeText(0, 0, "一面"),       placeText(0, 0, "二面"),       placeText(0, 0, "三面"),
+        placeText(0, 0, "四面"),       placeText(0, 0, "五面"),       placeText(0, 0, "一面のボス"),
+        placeText(0, 0, "二面のボス"), placeText(0, 0, "三面のボス"), placeText(0, 0, "四面のボス"),
+        placeText(0, 0, "五面のボス"),
+    };
+    return names[(boss ? kStages : 0) + stage - 1];
+}
 
 void openPracticeMenu(GameState& g) {
     g.practiceItem = 0;

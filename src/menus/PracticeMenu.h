@@ -1,5 +1,6 @@
 #pragma once
 
+#include "menus/MenuText.h"
 #include "platform/Platform.h"
 #include "state/GameState.h"
 
@@ -7,6 +8,10 @@ namespace orv {
 
 // The practice menu's lines: stages 1-5, then their bosses.
 constexpr int kPracticeItems = 2 * kStages;
+
+// The name of stage `stage` (1-5), or of its boss, as the practice menu and the replay list show
+// it.
+const PlacedText& stageOrBossName(int stage, bool boss);
 
 // Opens the practice menu from the title.
 void openPracticeMenu(GameState& g);

@@ -10,6 +10,7 @@
 #include "menus/KeyRepeat.h"
 #include "menus/MenuSound.h"
 #include "menus/MenuText.h"
+#include "menus/PracticeMenu.h"
 #include "menus/QuestionBox.h"
 #include "menus/ReturnToTitle.h"
 #include "platform/Cp932.h"
@@ -44,13 +45,6 @@ constexpr int kAnswerSize = 22;
 
 const PlacedText kHeading = placeCentred(344, 40, kHeadingSize, "リプレイ");
 const PlacedText kEmpty = placeCentred(256, 280, kRowSize, "リプレイはまだありません。");
-const PlacedText kLabels[2 * kStages] = {
-    placeText(kLabelX, 0, "一面"),       placeText(kLabelX, 0, "二面"),
-    placeText(kLabelX, 0, "三面"),       placeText(kLabelX, 0, "四面"),
-    placeText(kLabelX, 0, "五面"),       placeText(kLabelX, 0, "一面のボス"),
-    placeText(kLabelX, 0, "二面のボス"), placeText(kLabelX, 0, "三面のボス"),
-    placeText(kLabelX, 0, "四面のボス"), placeText(kLabelX, 0, "五面のボス"),
-};
 const PlacedText kCleared = placeText(kEndX, 0, "クリア");
 const PlacedText kGameOver = placeText(kEndX, 0, "ゲームオーバー");
 const PlacedText kPractice = placeText(kPracticeX, 0, "練習");
@@ -86,7 +80,7 @@ void drawRow(Platform& platform, const ReplayHeader& header, int y, Language lan
     // "2026-12-15 14:25": the seconds say nothing to the player.
     const std::string date = header.date.substr(0, 16);
     platform.drawText(kDateX, y, date.c_str(), colour);
-    const PlacedText& label = kLabels[(header.boss ? kStages : 0) + header.stage - 1];
+    const PlacedText& label = stageOrBossName(header.stage, header.boss);
     platform.drawText(kLabelX, y, inLanguage(label, language).c_str(), colour);
     const std::string score = std::to_string(header.score);
     platform.drawText(kScoreX, y, score.c_str(), colour);
@@ -193,15 +187,22 @@ void moveCursor(GameState& g, Platform& platform, uint32_t pad) {
     playEffect(g, platform, SE_CURSOR);
 }
 
+// Whether one of the keys that act was pressed anew. Keys still held from the screen before, or
+// from a replay just watched, act once let go.
+bool freshPress(GameState& g, uint32_t pad) {
+    if ((pad & kActingKeys) == 0) {
+        g.replayLock = 0;
+        return false;
+    }
+    if (g.replayLock != 0) return false;
+    g.replayLock = 1;
+    return true;
+}
+
 // The delete question, over the list: Left and Right choose, confirm answers, Esc answers no.
 void runQuestion(GameState& g, Platform& platform, uint32_t pad) {
     stepAnswerSelector(g.replayAnswerX, pad, g, platform);
-    if ((pad & kActingKeys) == 0) {
-        g.replayLock = 0;
-        return;
-    }
-    if (g.replayLock != 0) return;
-    g.replayLock = 1;
+    if (!freshPress(g, pad)) return;
     if ((pad & BTN_3) != 0) {
         playEffect(g, platform, SE_CANCEL);
     } else if ((pad & BTN_4) != 0) {
@@ -228,13 +229,7 @@ void runReplayList(GameState& g, Platform& platform) {
     moveCursor(g, platform, pad);
     draw(g, platform);
 
-    // Keys still held from the screen before, or from a replay just watched, act once let go.
-    if ((pad & kActingKeys) == 0) {
-        g.replayLock = 0;
-        return;
-    }
-    if (g.replayLock != 0) return;
-    g.replayLock = 1;
+    if (!freshPress(g, pad)) return;
     if ((pad & BTN_3) != 0) {
         leave(g, platform);
         return;
