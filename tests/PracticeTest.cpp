@@ -232,15 +232,26 @@ TEST_F(PlayedPractice, AReplayOfTheFirstFormatStillChecks) {
 }
 
 // The pause's return to the title leaves a practice for its menu, writing no save file.
-TEST_F(GameFixture, LeavingAPracticeFromThePauseReturnsToItsMenu) {
+TEST_F(GameFixture, LeavingAPracticeFromThePauseAsksAboutAndReturnsToItsMenu) {
     ASSERT_NO_FATAL_FAILURE(startGame());
     startPractice(g, platform, 1, false);
     ASSERT_NO_FATAL_FAILURE(endStageDialogue());
     ASSERT_EQ(g.playMode, PLAY_FIELD);
-    for (KeySet keys : {keyBit(KEY_ESC), keyBit(KEY_DOWN), keyBit(KEY_SPACE), keyBit(KEY_SPACE)}) {
+    auto shown = [&](const std::string& text) {
+        const std::vector<DrawCall> texts = drawsOf(DrawCall::Op::Text);
+        return std::any_of(texts.begin(), texts.end(),
+                           [&](const DrawCall& draw) { return draw.text == text; });
+    };
+    // The pause and its question name the practice's menu, not the title.
+    for (KeySet keys : {keyBit(KEY_ESC), keyBit(KEY_DOWN), keyBit(KEY_SPACE)}) {
         step(keys);
         step(0);
+        EXPECT_TRUE(shown("練習メニューへ戻る"));
+        EXPECT_FALSE(shown("タイトルへ戻る"));
     }
+    EXPECT_TRUE(shown("練習メニューに戻りますか？"));
+    step(keyBit(KEY_SPACE));
+    step(0);
     EXPECT_EQ(g.scene, SCENE_PRACTICE);
     EXPECT_EQ(g.practiceStage, 0);
     EXPECT_TRUE(filesIn(saveFolder.path()).empty());

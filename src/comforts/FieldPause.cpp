@@ -20,11 +20,13 @@ const PlacedText& heading() {
     return text;
 }
 
-const PlacedText& itemLabel(int item) {
+// A practice is left for its menu, not for the title.
+const PlacedText& itemLabel(int item, bool practising) {
     static const PlacedText items[] = {
         placeText(kItemX, kFirstItemY, "再開"),
-        placeText(kItemX, kFirstItemY + kItemSpacing, "タイトルへ戻る")};
-    return items[item];
+        placeText(kItemX, kFirstItemY + kItemSpacing, "タイトルへ戻る"),
+        placeText(kItemX, kFirstItemY + kItemSpacing, "練習メニューへ戻る")};
+    return items[item == 1 && practising ? 2 : item];
 }
 
 void holdMusic(const GameState& g, Platform& platform, bool held) {
@@ -41,7 +43,7 @@ void drawMenu(const FieldPause& pause, const GameState& g, Platform& platform) {
     drawPlacedText(platform, heading(), kMenuWhite, language);
     setMenuFont(platform, 24, language);
     for (int item = 0; item < 2; ++item) {
-        drawPlacedText(platform, itemLabel(item), kMenuWhite, language);
+        drawPlacedText(platform, itemLabel(item, g.practiceStage != 0), kMenuWhite, language);
     }
     platform.drawImage(kCursorX, kFirstItemY + kItemSpacing * pause.item, g.menuCursorImage, true);
 }
@@ -54,7 +56,14 @@ void close(FieldPause& pause, const GameState& g, Platform& platform) {
 // The question: left and right choose, confirm answers, Esc takes it back.
 bool runQuestion(FieldPause& pause, GameState& g, Platform& platform, const ComfortInput& input) {
     platform.setBlend(BLEND_ALPHA, 255);
-    platform.drawImage(0, 0, g.pauseMenuImages[2], false);
+    if (g.practiceStage != 0) {
+        // The question picture asks about the title; a practice asks about its own menu.
+        static const PlacedText practiceQuestion = placeQuestion("練習メニューに戻りますか？");
+        drawMenu(pause, g, platform);
+        drawQuestionPanel(platform, practiceQuestion, static_cast<Language>(g.language));
+    } else {
+        platform.drawImage(0, 0, g.pauseMenuImages[2], false);
+    }
     stepAnswerSelector(pause.answerX, input.pad, g, platform);
     if (input.justPressed(BTN_4)) {
         playEffect(g, platform, SE_CONFIRM);

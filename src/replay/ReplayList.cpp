@@ -36,12 +36,6 @@ constexpr int kMarkX = 392;  // the scroll marks, above the first row and below 
 constexpr int kMoreAboveY = 88, kMoreBelowY = kFirstRowY + kRowSpacing * kReplayListRows;
 constexpr Colour kHighlight{60, 60, 140};
 constexpr Colour kQuiet{150, 150, 150};
-// The question's panel, in the colours of the replay caption's plate.
-constexpr int kPanelLeft = 220, kPanelTop = 215, kPanelRight = 580, kPanelBottom = 385;
-constexpr Colour kPanelColour{22, 8, 18};
-constexpr Colour kPanelEdge{170, 135, 75};
-constexpr int kQuestionSize = 22;
-constexpr int kAnswerSize = 22;
 
 const PlacedText kHeading = placeCentred(344, 40, kHeadingSize, "リプレイ");
 const PlacedText kEmpty = placeCentred(256, 280, kRowSize, "リプレイはまだありません。");
@@ -50,9 +44,7 @@ const PlacedText kGameOver = placeText(kEndX, 0, "ゲームオーバー");
 const PlacedText kPractice = placeText(kPracticeX, 0, "練習");
 const PlacedText kHint =
     placeCentred(168, 545, kHintSize, "上下左右：選択　スペース：再生　X：削除　Esc：タイトルへ");
-const PlacedText kQuestion = placeCentred(257, 264, kQuestionSize, "このリプレイを削除しますか？");
-const PlacedText kYes = placeText(kAnswerYesX + 30, kAnswerY + 8, "はい");
-const PlacedText kNo = placeText(kAnswerNoX + 17, kAnswerY + 8, "いいえ");
+const PlacedText kQuestion = placeQuestion("このリプレイを削除しますか？");
 
 // The rows as the list last read them.
 std::vector<ShelvedReplay>& shelf() {
@@ -91,16 +83,6 @@ void drawRow(Platform& platform, const ReplayHeader& header, int y, Language lan
     }
 }
 
-void drawQuestion(Platform& platform, Language language) {
-    platform.drawBox(kPanelLeft, kPanelTop, kPanelRight, kPanelBottom, kPanelColour, true);
-    platform.drawBox(kPanelLeft, kPanelTop, kPanelRight, kPanelBottom, kPanelEdge, false);
-    setMenuFont(platform, kQuestionSize, language);
-    drawPlacedText(platform, kQuestion, kMenuWhite, language);
-    setMenuFont(platform, kAnswerSize, language);
-    drawPlacedText(platform, kYes, kMenuWhite, language);
-    drawPlacedText(platform, kNo, kMenuWhite, language);
-}
-
 void draw(const GameState& g, Platform& platform) {
     const auto language = static_cast<Language>(g.language);
     platform.setBlend(BLEND_ALPHA, 255);
@@ -131,7 +113,7 @@ void draw(const GameState& g, Platform& platform) {
     }
     setMenuFont(platform, kHintSize, language);
     drawPlacedText(platform, kHint, kMenuWhite, language);
-    if (g.replayAsking != 0) drawQuestion(platform, language);
+    if (g.replayAsking != 0) drawQuestionPanel(platform, kQuestion, language);
 }
 
 void open(GameState& g, Platform& platform) {
