@@ -33,7 +33,8 @@ void holdMusic(const GameState& g, Platform& platform, bool held) {
     for (SoundHandle track : g.bgmHandles) platform.pauseSound(track, held);
 }
 
-// The field dimmed, the heading, the two choices and the menu cursor by the chosen one.
+// The field dimmed, the heading, the two choices and, unless a question covers it, the menu
+// cursor by the chosen one.
 void drawMenu(const FieldPause& pause, const GameState& g, Platform& platform) {
     platform.setBlend(BLEND_ALPHA, kDimAlpha);
     platform.drawBox(0, 0, kScreenWidth, kScreenHeight, Colour{0, 0, 0}, true);
@@ -45,7 +46,10 @@ void drawMenu(const FieldPause& pause, const GameState& g, Platform& platform) {
     for (int item = 0; item < 2; ++item) {
         drawPlacedText(platform, itemLabel(item, g.practiceStage != 0), kMenuWhite, language);
     }
-    platform.drawImage(kCursorX, kFirstItemY + kItemSpacing * pause.item, g.menuCursorImage, true);
+    if (!pause.asking) {
+        platform.drawImage(kCursorX, kFirstItemY + kItemSpacing * pause.item, g.menuCursorImage,
+                           true);
+    }
 }
 
 void close(FieldPause& pause, const GameState& g, Platform& platform) {
