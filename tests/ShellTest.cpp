@@ -84,7 +84,7 @@ TEST_F(Shell, KeysAreAssignedForConfirmCancelAndSkip) {
 
 TEST_F(Shell, AnUnknownSceneGivesBlankFramesWhileTheCounterRuns) {
     startGame();
-    for (int scene : {0, 13, -3}) {
+    for (int scene : {0, 99, -3}) {
         g.scene = scene;
         const int before = g.frameCounter;
         runFrames(3);
