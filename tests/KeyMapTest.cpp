@@ -14,7 +14,9 @@
 namespace orv::test {
 namespace {
 
-class PlayersKeys : public ::testing::Test {
+// Named for the window back end, as the tests that open its renderer are: under the sanitizers
+// they run apart, since the driver modules they load are gone before a leak check could name them.
+class SdlPlayersKeys : public ::testing::Test {
   protected:
     // The window off screen over an empty data folder, with `conf` as the player's key map;
     // what it says on stderr while starting is kept in `startMessages`.
@@ -49,7 +51,7 @@ class PlayersKeys : public ::testing::Test {
     std::string startMessages;
 };
 
-TEST_F(PlayersKeys, GiveTheGameTheKeysTheirActionsStandFor) {
+TEST_F(SdlPlayersKeys, GiveTheGameTheKeysTheirActionsStandFor) {
     start("shoot = W\nconfirm = Return\nslow = pad 5\n");
     EXPECT_EQ(startMessages, "");
     EXPECT_EQ(keysOfTap(SDL_SCANCODE_W), keyBit(KEY_Z));
@@ -60,7 +62,7 @@ TEST_F(PlayersKeys, GiveTheGameTheKeysTheirActionsStandFor) {
     EXPECT_EQ(keysOfTap(SDL_SCANCODE_S), keyBit(KEY_S)) << "keys of no action keep their role";
 }
 
-TEST_F(PlayersKeys, WithoutAFileAreTheStandardKeys) {
+TEST_F(SdlPlayersKeys, WithoutAFileAreTheStandardKeys) {
     start("");
     EXPECT_EQ(keysOfTap(SDL_SCANCODE_Z), keyBit(KEY_Z));
     EXPECT_EQ(keysOfTap(SDL_SCANCODE_KP_8), keyBit(KEY_UP));
@@ -68,13 +70,13 @@ TEST_F(PlayersKeys, WithoutAFileAreTheStandardKeys) {
     EXPECT_EQ(keysOfTap(SDL_SCANCODE_W), 0u);
 }
 
-TEST_F(PlayersKeys, OnOneKeyGiveEveryActionOfIt) {
+TEST_F(SdlPlayersKeys, OnOneKeyGiveEveryActionOfIt) {
     start("bomb = Z\n");
     EXPECT_EQ(keysOfTap(SDL_SCANCODE_Z), keyBit(KEY_Z) | keyBit(KEY_X));
 }
 
 // History stands for the wheel turned up: its key gives one turn a press, however long held.
-TEST_F(PlayersKeys, HistoryKeyTurnsTheWheelOnceAPress) {
+TEST_F(SdlPlayersKeys, HistoryKeyTurnsTheWheelOnceAPress) {
     start("history = H\n");
     platform->pumpMessages();
     SDL_Event down{};
@@ -88,7 +90,7 @@ TEST_F(PlayersKeys, HistoryKeyTurnsTheWheelOnceAPress) {
     EXPECT_EQ(platform->heldKeys(), 0u);
 }
 
-TEST_F(PlayersKeys, BadLinesAreNamedOnStderrAndSkipped) {
+TEST_F(SdlPlayersKeys, BadLinesAreNamedOnStderrAndSkipped) {
     start(
         "# my keys\n"
         "\n"
@@ -111,7 +113,7 @@ TEST_F(PlayersKeys, BadLinesAreNamedOnStderrAndSkipped) {
 
 // The pad's buttons give the game the pad's own buttons while they do what they always did, and
 // the keys of their actions once moved; a button of no action keeps its own role.
-TEST_F(PlayersKeys, PadButtonsGiveTheirActionsKeysOnceMoved) {
+TEST_F(SdlPlayersKeys, PadButtonsGiveTheirActionsKeysOnceMoved) {
     start("");
     const KeyMap standard;
     for (const int button : {1, 3, 4, 5, 6, 7, 8}) {
@@ -132,7 +134,7 @@ TEST_F(PlayersKeys, PadButtonsGiveTheirActionsKeysOnceMoved) {
 }
 
 // The file the map writes reads back as the same map, under the names the keyboard shows.
-TEST_F(PlayersKeys, WrittenMapReadsBackTheSame) {
+TEST_F(SdlPlayersKeys, WrittenMapReadsBackTheSame) {
     start("");
     std::vector<std::string> problems;
     KeyMap map;
